@@ -1,0 +1,24 @@
+# Every library comes from the distribution's packages; see scripts/setup.
+find_package(PkgConfig REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(spdlog CONFIG REQUIRED)
+find_package(CLI11 CONFIG REQUIRED)
+
+# The packaged BulletConfig.cmake is broken, so use the find module and wrap its variables.
+find_package(Bullet REQUIRED)
+add_library(quorvik_bullet INTERFACE)
+target_include_directories(quorvik_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(quorvik_bullet INTERFACE ${BULLET_LIBRARIES})
+
+# tweeny is header only and its headers miss <cstdint> under g++ 12.
+find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)
+add_library(quorvik_tweeny INTERFACE)
+target_include_directories(quorvik_tweeny SYSTEM INTERFACE ${TWEENY_INCLUDE_DIR})
+target_compile_options(quorvik_tweeny INTERFACE "SHELL:-include cstdint")
+
+if(QUORVIK_BUILD_TESTS)
+  find_package(GTest CONFIG REQUIRED)
+endif()
+if(QUORVIK_BUILD_BENCH)
+  find_package(benchmark CONFIG REQUIRED)
+endif()
