@@ -38,13 +38,23 @@ spdlog::logger& logger() {
 
 }  // namespace
 
-void Log::debug(std::string_view text) { write(LogLevel::Debug, text); }
-void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
-void Log::error(std::string_view text) { write(LogLevel::Error, text); }
+void Log::debug(std::string_view text) {
+    write(LogLevel::Debug, text);
+}
+void Log::warning(std::string_view text) {
+    write(LogLevel::Warning, text);
+}
+void Log::error(std::string_view text) {
+    write(LogLevel::Error, text);
+}
 
-const std::vector<LogLine>& Log::lines() { return state().lines; }
+const std::vector<LogLine>& Log::lines() {
+    return state().lines;
+}
 
-void Log::clearMemory() { state().lines.clear(); }
+void Log::clearMemory() {
+    state().lines.clear();
+}
 
 std::size_t Log::count(std::string_view text) {
     const auto& lines = state().lines;
@@ -52,8 +62,12 @@ std::size_t Log::count(std::string_view text) {
         lines.begin(), lines.end(), [&](const LogLine& line) { return line.text == text; }));
 }
 
-void Log::setConsoleEnabled(bool enabled) { state().console = enabled; }
-void Log::setConsoleDebug(bool enabled) { state().consoleDebug = enabled; }
+void Log::setConsoleEnabled(bool enabled) {
+    state().console = enabled;
+}
+void Log::setConsoleDebug(bool enabled) {
+    state().consoleDebug = enabled;
+}
 
 void Log::write(LogLevel level, std::string_view text) {
     auto& s = state();

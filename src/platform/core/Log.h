@@ -19,7 +19,7 @@ struct LogLine {
 // The app's log: every line goes to the console (spdlog) and to an in-memory list that tests
 // and the scenario runner read back. Lines are the system's own texts, so they are kept verbatim.
 class Log {
-public:
+  public:
     static void debug(std::string_view text);
     static void warning(std::string_view text);
     static void error(std::string_view text);
@@ -49,7 +49,7 @@ public:
     // Debug lines are kept but only printed when asked for.
     static void setConsoleDebug(bool enabled);
 
-private:
+  private:
     static void write(LogLevel level, std::string_view text);
 };
 

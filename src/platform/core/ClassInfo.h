@@ -1,0 +1,310 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/core/Value.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/schedule/Routine.h"
+
+namespace quorvik {
+
+// How a described field of type T reads and writes as a Value. Specialise it for a new field
+// type (a colour, an enum) next to that type.
+template <typename T, typename Enable = void>
+struct FieldTraits;
+
+template <>
+struct FieldTraits<int> {
+    static constexpr const char* kName = "int";
+    static Value read(const int& v) { return v; }
+    static bool write(int& v, const Value& in) {
+        Value out;
+        if (!coerceArg(ArgKind::Int, in, out)) {
+            return false;
+        }
+        v = std::get<int>(out);
+        return true;
+    }
+};
+
+template <>
+struct FieldTraits<float> {
+    static constexpr const char* kName = "float";
+    static Value read(const float& v) { return v; }
+    static bool write(float& v, const Value& in) {
+        Value out;
+        if (!coerceArg(ArgKind::Float, in, out)) {
+            return false;
+        }
+        v = std::get<float>(out);
+        return true;
+    }
+};
+
+template <>
+struct FieldTraits<bool> {
+    static constexpr const char* kName = "bool";
+    static Value read(const bool& v) { return v; }
+    static bool write(bool& v, const Value& in) {
+        Value out;
+        if (!coerceArg(ArgKind::Bool, in, out)) {
+            return false;
+        }
+        v = std::get<bool>(out);
+        return true;
+    }
+};
+
+template <>
+struct FieldTraits<std::string> {
+    static constexpr const char* kName = "string";
+    static Value read(const std::string& v) { return v; }
+    static bool write(std::string& v, const Value& in) {
+        if (const auto* s = std::get_if<std::string>(&in)) {
+            v = *s;
+            return true;
+        }
+        return false;
+    }
+};
+
+template <>
+struct FieldTraits<Vec3> {
+    static constexpr const char* kName = "vec3";
+    static Value read(const Vec3& v) { return v; }
+    static bool write(Vec3& v, const Value& in) {
+        if (const auto* p = std::get_if<Vec3>(&in)) {
+            v = *p;
+            return true;
+        }
+        return false;
+    }
+};
+
+template <typename E>
+struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static constexpr const char* kName = "int";
+    static Value read(const E& v) { return static_cast<int>(v); }
+    static bool write(E& v, const Value& in) {
+        if (const int* i = std::get_if<int>(&in)) {
+            v = static_cast<E>(*i);
+            return true;
+        }
+        return false;
+    }
+};
+
+// A reference to an object reads as that object; a reference to a component reads as the
+// component's object. References are wired by the scene builders, not written by name.
+template <>
+struct FieldTraits<Handle<SceneObject>> {
+    static constexpr const char* kName = "object";
+    static Value read(const Handle<SceneObject>& v) { return v.get(); }
+    static bool write(Handle<SceneObject>&, const Value&) { return false; }
+};
+
+template <typename C>
+struct FieldTraits<Handle<C>, std::enable_if_t<std::is_base_of_v<Behaviour, C>>> {
+    static constexpr const char* kName = "component";
+    static Value read(const Handle<C>& v) {
+        C* c = v.get();
+        return c != nullptr ? &c->object() : static_cast<SceneObject*>(nullptr);
+    }
+    static bool write(Handle<C>&, const Value&) { return false; }
+};
+
+// One public field of a class, for the scenario runner and for debugging.
+struct FieldInfo {
+    std::string name;
+    std::string type;
+    bool isArray = false;
+    bool isStatic = false;
+    // `instance` is the component (nullptr for a class-wide field); `index` is used by arrays.
+    std::function<Value(Behaviour* instance, int index)> read;
+    std::function<bool(Behaviour* instance, int index, const Value& value)> write;
+    std::function<int(Behaviour* instance)> size;
+};
+
+// One operation callable by name: from a delayed or repeating call, a button binding, a tween
+// completion or a message.
+struct OperationInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::function<void(Behaviour& instance, const Value& arg)> call;
+};
+
+// What a class declares about itself, filled by its static describe(ClassInfo&).
+class ClassInfo {
+  public:
+    explicit ClassInfo(std::string name) : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+
+    // Lower runs first within each step; equal orders run in creation order.
+    int executionOrder() const { return executionOrder_; }
+    ClassInfo& setExecutionOrder(int order) {
+        executionOrder_ = order;
+        return *this;
+    }
+
+    template <typename C, typename M>
+    ClassInfo& field(std::string name, M C::*member);
+    template <typename M>
+    ClassInfo& staticField(std::string name, M* variable);
+    template <typename C, typename... A>
+    ClassInfo& op(std::string name, void (C::*method)(A...));
+    template <typename C, typename... A>
+    ClassInfo& op(std::string name, Routine (C::*method)(A...));
+
+    const OperationInfo* findOperation(std::string_view name) const;
+    const FieldInfo* findField(std::string_view name) const;
+    const std::vector<OperationInfo>& operations() const { return operations_; }
+    const std::vector<FieldInfo>& fields() const { return fields_; }
+
+  private:
+    template <typename A>
+    static constexpr ArgKind argKindOf();
+    template <typename A>
+    static auto argFrom(const Value& value);
+
+    std::string name_;
+    int executionOrder_ = 0;
+    std::vector<OperationInfo> operations_;
+    std::vector<FieldInfo> fields_;
+};
+
+// --- templates ---------------------------------------------------------------------------
+
+namespace detail {
+
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T, typename A>
+struct IsVector<std::vector<T, A>> : std::true_type {
+    using Element = T;
+};
+
+template <typename M>
+void describeStorage(FieldInfo& info, std::function<M*(Behaviour*)> locate) {
+    if constexpr (IsVector<M>::value) {
+        using E = typename IsVector<M>::Element;
+        info.type = std::string(FieldTraits<E>::kName) + "[]";
+        info.isArray = true;
+        info.size = [locate](Behaviour* b) { return static_cast<int>(locate(b)->size()); };
+        info.read = [locate](Behaviour* b, int index) -> Value {
+            M* v = locate(b);
+            if (index < 0 || index >= static_cast<int>(v->size())) {
+                return std::monostate{};
+            }
+            return FieldTraits<E>::read((*v)[static_cast<std::size_t>(index)]);
+        };
+        info.write = [locate](Behaviour* b, int index, const Value& value) {
+            M* v = locate(b);
+            if (index < 0 || index >= static_cast<int>(v->size())) {
+                return false;
+            }
+            return FieldTraits<E>::write((*v)[static_cast<std::size_t>(index)], value);
+        };
+    } else {
+        info.type = FieldTraits<M>::kName;
+        info.size = [](Behaviour*) { return -1; };
+        info.read = [locate](Behaviour* b, int) { return FieldTraits<M>::read(*locate(b)); };
+        info.write = [locate](Behaviour* b, int, const Value& value) {
+            return FieldTraits<M>::write(*locate(b), value);
+        };
+    }
+}
+
+}  // namespace detail
+
+template <typename C, typename M>
+ClassInfo& ClassInfo::field(std::string name, M C::*member) {
+    FieldInfo info;
+    info.name = std::move(name);
+    detail::describeStorage<M>(info,
+                               [member](Behaviour* b) { return &(static_cast<C*>(b)->*member); });
+    fields_.push_back(std::move(info));
+    return *this;
+}
+
+template <typename M>
+ClassInfo& ClassInfo::staticField(std::string name, M* variable) {
+    FieldInfo info;
+    info.name = std::move(name);
+    info.isStatic = true;
+    detail::describeStorage<M>(info, [variable](Behaviour*) { return variable; });
+    fields_.push_back(std::move(info));
+    return *this;
+}
+
+template <typename A>
+constexpr ArgKind ClassInfo::argKindOf() {
+    using T = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<T, bool>) {
+        return ArgKind::Bool;
+    } else if constexpr (std::is_same_v<T, int>) {
+        return ArgKind::Int;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return ArgKind::Float;
+    } else {
+        static_assert(std::is_same_v<T, std::string>,
+                      "operations called by name take no argument, or one bool, int, float or "
+                      "string");
+        return ArgKind::String;
+    }
+}
+
+template <typename A>
+auto ClassInfo::argFrom(const Value& value) {
+    using T = std::remove_cvref_t<A>;
+    Value coerced;
+    coerceArg(argKindOf<A>(), value, coerced);
+    const T* typed = std::get_if<T>(&coerced);
+    return typed != nullptr ? *typed : T{};
+}
+
+template <typename C, typename... A>
+ClassInfo& ClassInfo::op(std::string name, void (C::*method)(A...)) {
+    static_assert(sizeof...(A) <= 1, "operations called by name take at most one argument");
+    OperationInfo info;
+    info.name = std::move(name);
+    if constexpr (sizeof...(A) == 0) {
+        info.arg = ArgKind::None;
+        info.call = [method](Behaviour& b, const Value&) { (static_cast<C&>(b).*method)(); };
+    } else {
+        info.arg = (argKindOf<A>(), ...);
+        info.call = [method](Behaviour& b, const Value& v) {
+            (static_cast<C&>(b).*method)(argFrom<A>(v)...);
+        };
+    }
+    operations_.push_back(std::move(info));
+    return *this;
+}
+
+template <typename C, typename... A>
+ClassInfo& ClassInfo::op(std::string name, Routine (C::*method)(A...)) {
+    static_assert(sizeof...(A) <= 1, "operations called by name take at most one argument");
+    OperationInfo info;
+    info.name = std::move(name);
+    if constexpr (sizeof...(A) == 0) {
+        info.arg = ArgKind::None;
+        info.call = [method](Behaviour& b, const Value&) {
+            b.startRoutine((static_cast<C&>(b).*method)());
+        };
+    } else {
+        info.arg = (argKindOf<A>(), ...);
+        info.call = [method](Behaviour& b, const Value& v) {
+            b.startRoutine((static_cast<C&>(b).*method)(argFrom<A>(v)...));
+        };
+    }
+    operations_.push_back(std::move(info));
+    return *this;
+}
+
+}  // namespace quorvik

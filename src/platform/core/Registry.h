@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/ClassInfo.h"
+
+namespace quorvik {
+
+// The one table of described classes, for every call by name: a class enters it the first time
+// it is asked for (its static describe() fills its ClassInfo), and the app lists its classes at
+// start so that names can be checked before anything runs.
+class Registry {
+  public:
+    static Registry& shared();
+
+    // The description of T; the class name is T's own, without namespaces.
+    template <typename T>
+    const ClassInfo& of() {
+        const std::type_index key(typeid(T));
+        if (auto it = byType_.find(key); it != byType_.end()) {
+            return *it->second;
+        }
+        auto info = std::make_unique<ClassInfo>(demangle(typeid(T).name()));
+        ClassInfo* raw = info.get();
+        byType_.emplace(key, raw);
+        byName_[raw->name()] = std::move(info);
+        T::describe(*raw);
+        return *raw;
+    }
+
+    const ClassInfo* find(std::string_view name) const;
+    std::vector<const ClassInfo*> classes() const;
+
+    // Calls operation `name` on `target`. An unknown name or an argument of the wrong kind logs
+    // an error naming the class and the operation, and nothing else happens.
+    static bool call(Behaviour& target, std::string_view name, const Value& arg = {});
+    // The operation `name` of `info`, or nullptr after logging the error line.
+    static const OperationInfo* resolve(const ClassInfo& info, std::string_view name);
+
+  private:
+    static std::string demangle(const char* mangled);
+
+    std::unordered_map<std::type_index, ClassInfo*> byType_;
+    std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName_;
+};
+
+}  // namespace quorvik

@@ -1,0 +1,112 @@
+#include "platform/scene/Transform.h"
+
+#include "platform/scene/SceneObject.h"
+
+namespace quorvik {
+
+namespace {
+
+Vec3 safeDivide(const Vec3& v, const Vec3& s) {
+    auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+    return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
+
+}  // namespace
+
+const Transform* Transform::parentTransform() const {
+    SceneObject* parent = owner_.parent();
+    return parent != nullptr ? &parent->transform() : nullptr;
+}
+
+void Transform::setLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    touch();
+}
+
+void Transform::setLocalRotation(const Quat& q) {
+    localRotation_ = q.normalized();
+    touch();
+}
+
+void Transform::setLocalScale(const Vec3& s) {
+    localScale_ = s;
+    touch();
+}
+
+Vec3 Transform::position() const {
+    const Transform* parent = parentTransform();
+    return parent != nullptr ? parent->transformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::setPosition(const Vec3& worldPosition) {
+    const Transform* parent = parentTransform();
+    setLocalPosition(parent != nullptr ? parent->inverseTransformPoint(worldPosition)
+                                       : worldPosition);
+}
+
+Quat Transform::rotation() const {
+    const Transform* parent = parentTransform();
+    return parent != nullptr ? parent->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::setRotation(const Quat& worldRotation) {
+    const Transform* parent = parentTransform();
+    setLocalRotation(parent != nullptr ? parent->rotation().inverse() * worldRotation
+                                       : worldRotation);
+}
+
+Vec3 Transform::lossyScale() const {
+    const Transform* parent = parentTransform();
+    return parent != nullptr ? parent->lossyScale().scaled(localScale_) : localScale_;
+}
+
+void Transform::rotate(const Vec3& degrees, Space space) {
+    const Quat turn = Quat::fromEuler(degrees);
+    if (space == Space::Self) {
+        setLocalRotation(localRotation_ * turn);
+    } else {
+        setRotation(turn * rotation());
+    }
+}
+
+void Transform::rotate(const Vec3& axis, float degrees, Space space) {
+    const Quat turn = Quat::angleAxis(degrees, axis);
+    if (space == Space::Self) {
+        setLocalRotation(localRotation_ * turn);
+    } else {
+        setRotation(turn * rotation());
+    }
+}
+
+void Transform::rotateAround(const Vec3& point, const Vec3& axis, float degrees) {
+    const Quat turn = Quat::angleAxis(degrees, axis);
+    setPosition(point + turn * (position() - point));
+    setRotation(turn * rotation());
+}
+
+void Transform::translate(const Vec3& offset, Space space) {
+    if (space == Space::Self) {
+        setPosition(position() + rotation() * offset);
+    } else {
+        setPosition(position() + offset);
+    }
+}
+
+Vec3 Transform::transformPoint(const Vec3& local) const {
+    const Vec3 inParent = localPosition_ + localRotation_ * local.scaled(localScale_);
+    const Transform* parent = parentTransform();
+    return parent != nullptr ? parent->transformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
+    const Transform* parent = parentTransform();
+    const Vec3 inParent = parent != nullptr ? parent->inverseTransformPoint(world) : world;
+    return safeDivide(localRotation_.inverse() * (inParent - localPosition_), localScale_);
+}
+
+std::uint64_t Transform::worldStamp() const {
+    const Transform* parent = parentTransform();
+    return parent != nullptr ? stamp_ + parent->worldStamp() : stamp_;
+}
+
+}  // namespace quorvik

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/math/Quat.h"
+#include "platform/math/Vec3.h"
+
+namespace quorvik {
+
+class SceneObject;
+
+enum class Space { Self, World };
+
+// Where an object is: position, rotation and scale relative to its parent, and the world values
+// derived from the parent chain. Euler angles are in degrees, applied about z, then x, then y
+// (see Quat). World values are computed on demand from the chain; hierarchies here are shallow.
+class Transform {
+  public:
+    explicit Transform(SceneObject& owner) : owner_(owner) {}
+
+    const Vec3& localPosition() const { return localPosition_; }
+    void setLocalPosition(const Vec3& p);
+    const Quat& localRotation() const { return localRotation_; }
+    void setLocalRotation(const Quat& q);
+    const Vec3& localScale() const { return localScale_; }
+    void setLocalScale(const Vec3& s);
+    Vec3 localEulerAngles() const { return localRotation_.toEuler(); }
+    void setLocalEulerAngles(const Vec3& degrees) { setLocalRotation(Quat::fromEuler(degrees)); }
+
+    Vec3 position() const;
+    void setPosition(const Vec3& worldPosition);
+    Quat rotation() const;
+    void setRotation(const Quat& worldRotation);
+    Vec3 eulerAngles() const { return rotation().toEuler(); }
+    void setEulerAngles(const Vec3& degrees) { setRotation(Quat::fromEuler(degrees)); }
+    // The product of the scales up the chain (exact without rotated non-uniform parents).
+    Vec3 lossyScale() const;
+
+    Vec3 right() const { return rotation() * Vec3::right(); }
+    Vec3 up() const { return rotation() * Vec3::up(); }
+    Vec3 forward() const { return rotation() * Vec3::forward(); }
+
+    // Turns by Euler degrees about the object's own axes (Self) or the world axes (World).
+    void rotate(const Vec3& degrees, Space space = Space::Self);
+    void rotate(const Vec3& axis, float degrees, Space space = Space::Self);
+    // Turns the object about a world axis through a world point, moving and turning it.
+    void rotateAround(const Vec3& point, const Vec3& axis, float degrees);
+    // Moves along the object's own axes (Self) or the world axes (World).
+    void translate(const Vec3& offset, Space space = Space::Self);
+
+    Vec3 transformPoint(const Vec3& local) const;
+    Vec3 inverseTransformPoint(const Vec3& world) const;
+    Vec3 transformDirection(const Vec3& local) const { return rotation() * local; }
+
+    // Grows whenever this transform or one of its ancestors changes; lets services notice moves.
+    std::uint64_t worldStamp() const;
+    std::uint64_t localStamp() const { return stamp_; }
+
+  private:
+    void touch() { ++stamp_; }
+    const Transform* parentTransform() const;
+
+    SceneObject& owner_;
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_ = Vec3::one();
+    std::uint64_t stamp_ = 1;
+};
+
+}  // namespace quorvik

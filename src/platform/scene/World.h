@@ -1,0 +1,162 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Quat.h"
+#include "platform/math/Vec3.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/TemplateLibrary.h"
+
+namespace quorvik {
+
+class Runtime;
+
+// Owns every object of the loaded scene and of the survivors, and runs the components' steps.
+// Creations, destructions and removals asked for during a step never change a list that is
+// being walked: new components join at the end, destructions wait for the end of the frame.
+class World {
+  public:
+    explicit World(Runtime& runtime);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    Runtime& runtime() const { return runtime_; }
+
+    // A new object, under `parent` or at the top level. Outside a build it is alive at once.
+    SceneObject& create(std::string name, SceneObject* parent = nullptr);
+
+    // While a build is open, new objects wait; when the outermost build closes they all come
+    // to life (created and enabled steps) in creation order. Scenes and templates build in one.
+    class Build {
+      public:
+        explicit Build(World& world) : world_(world) { world_.beginBuild(); }
+        Build(const Build&) = delete;
+        Build& operator=(const Build&) = delete;
+        ~Build() { world_.endBuild(); }
+
+      private:
+        World& world_;
+    };
+    bool isBuilding() const { return buildDepth_ > 0; }
+
+    TemplateLibrary& templates() { return templates_; }
+    // A live copy of template `name` at a world position and rotation, optionally under a
+    // parent; its created and enabled steps have run when this returns. nullptr (and an error
+    // line) for an unknown name.
+    SceneObject* instantiate(std::string_view name, const Vec3& position, const Quat& rotation,
+                             SceneObject* parent = nullptr);
+    SceneObject* instantiate(const TemplateRef& ref, const Vec3& position, const Quat& rotation,
+                             SceneObject* parent = nullptr) {
+        return instantiate(ref.name, position, rotation, parent);
+    }
+
+    // Destroys the object and its children at the end of this frame.
+    void destroy(SceneObject& object);
+    // Destroys it after `delay` seconds of scaled time (unless it is gone by then).
+    void destroy(SceneObject& object, float delay);
+    // Removes one component at the end of this frame.
+    void destroy(Behaviour& component);
+
+    // The first active object named `name`, or nullptr.
+    SceneObject* find(std::string_view name) const;
+    // The first object named `name`, active or not.
+    SceneObject* findIncludingInactive(std::string_view name) const;
+    SceneObject* findWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+    // The first live component of class T in creation order.
+    template <typename T>
+    T* findComponent(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> findComponents(bool includeInactive = false) const;
+    // The first live component whose class is named `className`.
+    Behaviour* findComponent(std::string_view className, bool includeInactive = false) const;
+    // Every active object, in creation order.
+    void forEachActive(const std::function<void(SceneObject&)>& visit) const;
+    const std::vector<std::shared_ptr<SceneObject>>& objects() const { return objects_; }
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // Frame steps, in the runtime's order.
+    void runStarts();
+    void runPhysicsSteps();
+    void runFrameSteps();
+    void runAfterUpdates();
+    // Carries out the destroy requests of the frame.
+    void flushDestroyed();
+    // Destroys at once every object whose top-level object does not survive loads.
+    void unloadScene();
+    // Destroys everything (shutdown).
+    void clear();
+
+  private:
+    friend class SceneObject;
+    friend class Behaviour;
+
+    void beginBuild() { ++buildDepth_; }
+    void endBuild();
+    void registerComponent(Behaviour& component);
+    void attached(Behaviour& component);
+    // Runs the created step (once) and the enabled step of a component whose object is alive
+    // and active.
+    void wake(Behaviour& component);
+    void sleep(Behaviour& component);
+    void markForDestroy(SceneObject& object);
+    void destroyNow(SceneObject& object);
+    void retire(Behaviour& component);
+    void sortComponentsIfNeeded();
+    template <typename Step>
+    void runStep(Step step);
+
+    Runtime& runtime_;
+    TemplateLibrary templates_;
+    std::vector<std::shared_ptr<SceneObject>> objects_;
+    std::vector<Behaviour*> components_;  // creation order; nullptr once retired
+    std::vector<Behaviour*> stepOrder_;   // execution order, then creation order
+    std::vector<SceneObject*> unborn_;
+    std::vector<std::weak_ptr<Behaviour>> addedDuringBuild_;
+    std::vector<std::weak_ptr<SceneObject>> destroyQueue_;
+    std::vector<std::weak_ptr<Behaviour>> removeQueue_;
+    int buildDepth_ = 0;
+    unsigned long nextSeq_ = 0;
+    bool needsSort_ = false;
+    bool hasRetired_ = false;
+};
+
+template <typename T>
+T* World::findComponent(bool includeInactive) const {
+    for (Behaviour* b : components_) {
+        if (b == nullptr || b->destroyRequested_) {
+            continue;
+        }
+        if (!includeInactive && !b->object().activeInHierarchy()) {
+            continue;
+        }
+        if (auto* typed = dynamic_cast<T*>(b)) {
+            return typed;
+        }
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> World::findComponents(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Behaviour* b : components_) {
+        if (b == nullptr || b->destroyRequested_) {
+            continue;
+        }
+        if (!includeInactive && !b->object().activeInHierarchy()) {
+            continue;
+        }
+        if (auto* typed = dynamic_cast<T*>(b)) {
+            out.push_back(typed);
+        }
+    }
+    return out;
+}
+
+}  // namespace quorvik
