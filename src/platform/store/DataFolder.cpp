@@ -1,0 +1,73 @@
+#include "platform/store/DataFolder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+namespace quorvik {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kAppFolderName = "quorvik";
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+bool fail(std::string* error, const std::string& text) {
+    if (error != nullptr) {
+        *error = text;
+    }
+    return false;
+}
+
+}  // namespace
+
+fs::path DataFolder::resolve(const std::string& cliDir) {
+    if (!cliDir.empty()) {
+        return cliDir;
+    }
+    if (const std::string xdg = environment("XDG_DATA_HOME"); !xdg.empty()) {
+        return fs::path(xdg) / kAppFolderName;
+    }
+    if (const std::string home = environment("HOME"); !home.empty()) {
+        return fs::path(home) / ".local" / "share" / kAppFolderName;
+    }
+    return {};
+}
+
+bool DataFolder::prepare(const fs::path& folder, std::string* error) {
+    if (folder.empty()) {
+        return fail(error,
+                    "no data folder: neither XDG_DATA_HOME nor HOME is set; pass --data-dir");
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        return fail(error,
+                    "cannot create the data folder " + folder.string() + ": " + ec.message());
+    }
+    if (!fs::is_directory(folder, ec)) {
+        return fail(error, "the data folder " + folder.string() + " is not a folder");
+    }
+    // Permission bits do not answer this for root or on a read-only mount; creating a file does.
+    const fs::path probe = folder / (".write-test-" + std::to_string(::getpid()));
+    const int fd =
+        ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int code = errno;
+        return fail(error, "the data folder " + folder.string() +
+                               " is not writable: " + std::generic_category().message(code));
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+}  // namespace quorvik
