@@ -150,5 +150,3 @@ BENCHMARK(BM_OpenStoreOf1000Keys)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quorvik
-
-BENCHMARK_MAIN();

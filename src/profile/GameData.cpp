@@ -1,5 +1,7 @@
 #include "profile/GameData.h"
 
+#include "platform/core/ClassInfo.h"
+
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
 
@@ -168,6 +170,12 @@ void GameData::SetIsGameRated(std::string isRated) {
 std::string GameData::GetIsGameRated() {
     const SettingsStore* store = SettingsStore::shared();
     return store != nullptr ? store->getString(kGameRatedKey) : std::string();
+}
+
+void GameData::describe(ClassInfo& c) {
+    c.staticField("currentScene", &GameData::currentScene)
+        .staticField("reward", &GameData::reward)
+        .staticField("fullScreenAd_no", &GameData::fullScreenAd_no);
 }
 
 }  // namespace quorvik

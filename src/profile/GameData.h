@@ -4,6 +4,8 @@
 
 namespace quorvik {
 
+class ClassInfo;
+
 // The drop game's view of the settings store: one static accessor pair per key, and the
 // app-wide values that the drop game's pages share while the app runs. Every accessor goes
 // straight to SettingsStore::shared(), so a write is seen by the next read anywhere in the app.
@@ -11,6 +13,9 @@ namespace quorvik {
 class GameData {
   public:
     GameData() = delete;
+
+    // The class-wide values, for the scenario runner.
+    static void describe(ClassInfo& c);
 
     static int GetLife();
     static void SetLife(int life);

@@ -1,0 +1,126 @@
+#include "app/App.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "platform/core/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/store/DataFolder.h"
+#include "platform/time/FixedClock.h"
+#include "platform/time/RealClock.h"
+#include "scenes/BuildTable.h"
+#include "scenes/ClassCatalog.h"
+
+namespace quorvik {
+
+namespace {
+
+// Set by SIGINT/SIGTERM so that the loop ends cleanly and the store is committed.
+volatile std::sig_atomic_t stopRequested = 0;
+
+void onStopSignal(int) {
+    stopRequested = 1;
+}
+
+std::uint64_t freshSeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+
+App::~App() = default;
+
+int App::run() {
+    ClassCatalog::registerAll();
+    const std::uint64_t seed = options_.seed.value_or(freshSeed());
+    // A run with a frame count is a check or a benchmark: it runs on the fixed step as fast as
+    // it can. Otherwise frames follow the real clock.
+    std::unique_ptr<Clock> clock;
+    if (options_.frames) {
+        clock = std::make_unique<FixedClock>();
+    } else {
+        clock = std::make_unique<RealClock>();
+    }
+    runtime_ = std::make_unique<Runtime>(std::move(clock), seed);
+    BuildTable::install(runtime_->scenes());
+    if (!chooseStartScene()) {
+        return 2;
+    }
+    if (!openSaveData()) {
+        return 1;
+    }
+    Log::debugf("Random seed {}", seed);
+    if (!options_.headless) {
+        std::cerr << "quorvik: the window front end is not part of this build yet; running "
+                     "headless.\n";
+    }
+    std::signal(SIGINT, onStopSignal);
+    std::signal(SIGTERM, onStopSignal);
+    loop();
+    runtime_->shutdown();
+    return 0;
+}
+
+bool App::openSaveData() {
+    const auto folder = DataFolder::resolve(options_.dataDir);
+    std::string error;
+    if (!DataFolder::prepare(folder, &error)) {
+        std::cerr << "quorvik: cannot use the data folder: " << error << "\n";
+        return false;
+    }
+    if (!runtime_->store().open(folder / DataFolder::kStoreFileName, &error)) {
+        std::cerr << "quorvik: cannot open the save data: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool App::chooseStartScene() {
+    if (options_.scene.empty()) {
+        return true;
+    }
+    const SceneManager& scenes = runtime_->scenes();
+    const SceneInfo* scene = scenes.find(options_.scene);
+    if (scene == nullptr && !options_.scene.empty() &&
+        options_.scene.find_first_not_of("0123456789") == std::string::npos) {
+        scene = scenes.find(std::atoi(options_.scene.c_str()));
+    }
+    if (scene == nullptr) {
+        std::cerr << "quorvik: no scene \"" << options_.scene << "\"; the scenes are:\n";
+        for (const auto& s : scenes.table()) {
+            std::cerr << "  " << s.index << "  " << s.name << "\n";
+        }
+        return false;
+    }
+    startScene_ = scene->index;
+    return true;
+}
+
+void App::loop() {
+    // The first scene always loads first, so that what survives loads exists as after a normal
+    // launch; a chosen start scene is requested in the next frame.
+    runtime_->loadNow(BuildTable::kFirstLoading);
+    if (startScene_ >= 0 && startScene_ != BuildTable::kFirstLoading) {
+        runtime_->scenes().load(startScene_);
+    }
+    const auto framePeriod = std::chrono::microseconds(16667);
+    auto next = std::chrono::steady_clock::now();
+    for (std::uint64_t n = 0; !stopRequested && !runtime_->quitRequested(); ++n) {
+        if (options_.frames && n >= *options_.frames) {
+            break;
+        }
+        runtime_->frame();
+        if (!options_.frames) {
+            next += framePeriod;
+            std::this_thread::sleep_until(next);
+        }
+    }
+}
+
+}  // namespace quorvik

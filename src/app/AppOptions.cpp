@@ -1,0 +1,31 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace quorvik {
+
+bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
+    CLI::App cli{"Quorvik: a hub page and two casual games."};
+    cli.add_flag("--headless", out.headless, "Run without a window, audio or network");
+    cli.add_option("--frames", out.frames, "Run N frames, then exit")->check(CLI::PositiveNumber);
+    cli.add_option("--scene", out.scene, "Scene to start in, by name or build index");
+    cli.add_option("--data-dir", out.dataDir,
+                   "Folder for the save data (default $XDG_DATA_HOME/quorvik, else "
+                   "~/.local/share/quorvik)");
+    cli.add_option("--seed", out.seed, "Seed of the random generator, for a repeatable run");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        exitCode = cli.exit(e);
+        return false;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "quorvik: " << e.what() << "\nRun with --help for the options.\n";
+        exitCode = 2;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quorvik

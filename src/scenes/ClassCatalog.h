@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quorvik {
+
+// Enters every described class of the app in the registry at start, so that names used by
+// scenarios and tools can be checked before anything runs.
+class ClassCatalog {
+  public:
+    static void registerAll();
+};
+
+}  // namespace quorvik
