@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/AppRuntime.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -12,7 +14,6 @@
 #include "platform/time/FixedClock.h"
 #include "platform/time/RealClock.h"
 #include "scenes/BuildTable.h"
-#include "scenes/ClassCatalog.h"
 
 namespace quorvik {
 
@@ -37,7 +38,6 @@ App::App(AppOptions options) : options_(std::move(options)) {}
 App::~App() = default;
 
 int App::run() {
-    ClassCatalog::registerAll();
     const std::uint64_t seed = options_.seed.value_or(freshSeed());
     // A run with a frame count is a check or a benchmark: it runs on the fixed step as fast as
     // it can. Otherwise frames follow the real clock.
@@ -47,8 +47,7 @@ int App::run() {
     } else {
         clock = std::make_unique<RealClock>();
     }
-    runtime_ = std::make_unique<Runtime>(std::move(clock), seed);
-    BuildTable::install(runtime_->scenes());
+    runtime_ = AppRuntime::create(std::move(clock), seed, options_.headless);
     if (!chooseStartScene()) {
         return 2;
     }

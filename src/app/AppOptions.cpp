@@ -15,6 +15,13 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
                    "Folder for the save data (default $XDG_DATA_HOME/quorvik, else "
                    "~/.local/share/quorvik)");
     cli.add_option("--seed", out.seed, "Seed of the random generator, for a repeatable run");
+    cli.add_option("--scenario", out.scenario,
+                   "Run a scenario file headless and report its checks");
+    std::string describe;
+    auto* describeOption =
+        cli.add_option("--describe", describe,
+                       "List the described classes, or the fields and operations of CLASS")
+            ->expected(0, 1);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -24,6 +31,9 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
         std::cerr << "quorvik: " << e.what() << "\nRun with --help for the options.\n";
         exitCode = 2;
         return false;
+    }
+    if (describeOption->count() > 0) {
+        out.describe = describe;
     }
     return true;
 }

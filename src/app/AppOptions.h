@@ -13,6 +13,9 @@ struct AppOptions {
     std::string scene;
     std::string dataDir;
     std::optional<std::uint64_t> seed;
+    std::string scenario;
+    // Set when --describe was given; empty lists the classes.
+    std::optional<std::string> describe;
 
     // Parses argv. On --help it prints the help and sets exitCode 0; on a wrong option it prints
     // what is wrong and sets exitCode 2. Returns false when the program should exit.

@@ -1,11 +1,23 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
+#include "app/ClassDescriber.h"
+#include "app/scenario/ScenarioRunner.h"
+
+#include <iostream>
 
 int main(int argc, char** argv) {
-    quorvik::AppOptions options;
+    using namespace quorvik;
+    AppOptions options;
     int exitCode = 0;
-    if (!quorvik::AppOptions::parse(argc, argv, options, exitCode)) {
+    if (!AppOptions::parse(argc, argv, options, exitCode)) {
         return exitCode;
     }
-    return quorvik::App(std::move(options)).run();
+    if (options.describe) {
+        return ClassDescriber::print(*options.describe, std::cout);
+    }
+    if (!options.scenario.empty()) {
+        ScenarioRunner runner(std::cout);
+        return runner.run({options.scenario, options.dataDir, options.seed.value_or(1)});
+    }
+    return App(std::move(options)).run();
 }

@@ -117,6 +117,7 @@ struct FieldTraits<Handle<C>, std::enable_if_t<std::is_base_of_v<Behaviour, C>>>
         return c != nullptr ? &c->object() : static_cast<SceneObject*>(nullptr);
     }
     static bool write(Handle<C>&, const Value&) { return false; }
+    static Behaviour* component(const Handle<C>& v) { return v.get(); }
 };
 
 // One public field of a class, for the scenario runner and for debugging.
@@ -129,6 +130,8 @@ struct FieldInfo {
     std::function<Value(Behaviour* instance, int index)> read;
     std::function<bool(Behaviour* instance, int index, const Value& value)> write;
     std::function<int(Behaviour* instance)> size;
+    // For references to components: the component itself (read gives its object).
+    std::function<Behaviour*(Behaviour* instance, int index)> component;
 };
 
 // One operation callable by name: from a delayed or repeating call, a button binding, a tween
@@ -190,10 +193,22 @@ struct IsVector<std::vector<T, A>> : std::true_type {
     using Element = T;
 };
 
+template <typename E>
+concept ComponentReference = requires(const E& e) { FieldTraits<E>::component(e); };
+
 template <typename M>
 void describeStorage(FieldInfo& info, std::function<M*(Behaviour*)> locate) {
     if constexpr (IsVector<M>::value) {
         using E = typename IsVector<M>::Element;
+        if constexpr (ComponentReference<E>) {
+            info.component = [locate](Behaviour* b, int index) -> Behaviour* {
+                M* v = locate(b);
+                if (index < 0 || index >= static_cast<int>(v->size())) {
+                    return nullptr;
+                }
+                return FieldTraits<E>::component((*v)[static_cast<std::size_t>(index)]);
+            };
+        }
         info.type = std::string(FieldTraits<E>::kName) + "[]";
         info.isArray = true;
         info.size = [locate](Behaviour* b) { return static_cast<int>(locate(b)->size()); };
@@ -212,6 +227,11 @@ void describeStorage(FieldInfo& info, std::function<M*(Behaviour*)> locate) {
             return FieldTraits<E>::write((*v)[static_cast<std::size_t>(index)], value);
         };
     } else {
+        if constexpr (ComponentReference<M>) {
+            info.component = [locate](Behaviour* b, int) {
+                return FieldTraits<M>::component(*locate(b));
+            };
+        }
         info.type = FieldTraits<M>::kName;
         info.size = [](Behaviour*) { return -1; };
         info.read = [locate](Behaviour* b, int) { return FieldTraits<M>::read(*locate(b)); };

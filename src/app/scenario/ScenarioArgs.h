@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/scenario/ScenarioPath.h"
+#include "app/scenario/ScenarioTokenizer.h"
+
+namespace quorvik {
+
+// Checks and conversions of command arguments shared by the scenario commands. Each check
+// returns an error text, or an empty one when the words are right.
+class ScenarioArgs {
+  public:
+    static std::string count(const ScenarioWords& args, std::size_t min, std::size_t max,
+                             const char* usage);
+    static std::string number(const ScenarioToken& token);
+    static std::string wholeNumber(const ScenarioToken& token);
+    // A 32-bit integer, negative or not.
+    static std::string integer(const ScenarioToken& token);
+    static std::string oneOf(const ScenarioToken& token, std::initializer_list<const char*> words);
+    static std::string op(const ScenarioToken& token);
+    static std::string literal(const ScenarioToken& token);
+    // A path to a component (no member).
+    static std::string componentPath(const ScenarioToken& token);
+    // A path to a field of a class.
+    static std::string fieldPath(const ScenarioToken& token);
+    // A path to an operation of a class.
+    static std::string operationPath(const ScenarioToken& token);
+    // A field path, a component path, or a quoted object name.
+    static std::string objectPath(const ScenarioToken& token);
+
+    static double toNumber(const ScenarioToken& token);
+    static std::uint64_t toWhole(const ScenarioToken& token);
+    static ScenarioPath toPath(const ScenarioToken& token);
+};
+
+}  // namespace quorvik

@@ -1,0 +1,79 @@
+#include "app/scenario/ScenarioDriveCommands.h"
+
+#include "app/scenario/ScenarioArgs.h"
+#include "app/scenario/ScenarioCommands.h"
+#include "app/scenario/ScenarioCompare.h"
+#include "app/scenario/ScenarioRunner.h"
+#include "platform/core/Registry.h"
+#include "platform/runtime/Runtime.h"
+
+namespace quorvik {
+
+namespace {
+
+using Words = ScenarioWords;
+
+void addFrames(ScenarioCommands& t) {
+    t.addCommand(
+        "frames",
+        [](const Words& a) {
+            auto e = ScenarioArgs::count(a, 1, 1, "frames N");
+            return e.empty() ? ScenarioArgs::wholeNumber(a[0]) : e;
+        },
+        [](ScenarioRunner& r, const Words& a) { r.frames(ScenarioArgs::toWhole(a[0])); });
+    t.addCommand(
+        "seconds",
+        [](const Words& a) {
+            auto e = ScenarioArgs::count(a, 1, 1, "seconds S");
+            return e.empty() ? ScenarioArgs::number(a[0]) : e;
+        },
+        [](ScenarioRunner& r, const Words& a) {
+            // Whole frames until that much scaled time has passed; a frozen time scale cannot
+            // hold the run for ever, so unscaled time bounds it at a hundred times as long.
+            const Time& time = r.runtime().time();
+            const double seconds = ScenarioArgs::toNumber(a[0]);
+            const double end = time.sinceStart() + seconds - 1e-9;
+            const double limit = time.unscaledSinceStart() + 100.0 * seconds + 1.0;
+            while (time.sinceStart() < end && time.unscaledSinceStart() < limit) {
+                r.frames(1);
+            }
+        });
+}
+
+void addCall(ScenarioCommands& t) {
+    t.addCommand(
+        "call",
+        [](const Words& a) {
+            auto e = ScenarioArgs::count(a, 1, 2, "call TARGET.OPERATION [ARG]");
+            if (e.empty()) {
+                e = ScenarioArgs::operationPath(a[0]);
+            }
+            if (e.empty() && a.size() == 2) {
+                e = ScenarioArgs::literal(a[1]);
+            }
+            return e;
+        },
+        [](ScenarioRunner& r, const Words& a) {
+            const ScenarioPath path = ScenarioArgs::toPath(a[0]);
+            std::string error;
+            Behaviour* target = r.component(path, error);
+            if (target == nullptr) {
+                r.note("nothing called: " + error);
+                return;
+            }
+            Value arg;
+            if (a.size() == 2) {
+                ScenarioCompare::parseLiteral(a[1], arg);
+            }
+            Registry::call(*target, path.member, arg);
+        });
+}
+
+}  // namespace
+
+void ScenarioDriveCommands::addTo(ScenarioCommands& table) {
+    addFrames(table);
+    addCall(table);
+}
+
+}  // namespace quorvik

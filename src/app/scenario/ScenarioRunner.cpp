@@ -1,0 +1,281 @@
+#include "app/scenario/ScenarioRunner.h"
+
+#include <algorithm>
+#include <fstream>
+#include <ostream>
+#include <system_error>
+
+#include "app/AppRuntime.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/store/DataFolder.h"
+#include "platform/time/FixedClock.h"
+#include "scenes/BuildTable.h"
+
+namespace quorvik {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The command as written, without its comment and with its blanks tidied, for the FAIL lines.
+std::string joinWords(const ScenarioWords& words) {
+    std::string out;
+    for (const auto& w : words) {
+        if (!out.empty()) {
+            out += ' ';
+        }
+        if (!w.quoted) {
+            out += w.text;
+            continue;
+        }
+        out += '"';
+        for (char c : w.text) {
+            if (c == '"' || c == '\\') {
+                out += '\\';
+            }
+            out += c;
+        }
+        out += '"';
+    }
+    return out;
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(std::ostream& out) : out_(out) {}
+
+ScenarioRunner::~ScenarioRunner() {
+    runtime_.reset();
+    if (!tempDir_.empty()) {
+        std::error_code ec;
+        fs::remove_all(tempDir_, ec);
+    }
+}
+
+int ScenarioRunner::run(const Options& options) {
+    fileName_ = options.file.string();
+    Log::setConsoleEnabled(false);
+    AppRuntime::registerClasses();
+    // Every line is checked, so that one run names every mistake of the file.
+    const bool readable = load(options.file);
+    if (!readable || !validate()) {
+        for (const auto& e : errors_) {
+            out_ << e << "\n";
+        }
+        return 2;
+    }
+    if (!setUp(options)) {
+        for (const auto& e : errors_) {
+            out_ << e << "\n";
+        }
+        return 2;
+    }
+    for (const auto& line : lines_) {
+        execute(line);
+    }
+    runtime_->shutdown();
+    out_ << passed_ << " passed, " << failed_ << " failed\n";
+    return failed_ > 0 ? 1 : 0;
+}
+
+bool ScenarioRunner::load(const fs::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        errors_.push_back(fileName_ + ": cannot be read");
+        return false;
+    }
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        ScenarioLine line;
+        line.number = number;
+        std::string error;
+        if (!ScenarioTokenizer::split(text, line.words, error)) {
+            tokenErrors_.emplace_back(number,
+                                      fileName_ + ":" + std::to_string(number) + ": " + error);
+            continue;
+        }
+        if (line.words.empty()) {
+            continue;
+        }
+        line.text = joinWords(line.words);
+        lines_.push_back(std::move(line));
+    }
+    return true;
+}
+
+bool ScenarioRunner::validate() {
+    const ScenarioCommands& table = ScenarioCommands::shared();
+    std::vector<std::pair<int, std::string>> errors;
+    for (const auto& line : lines_) {
+        const ScenarioCommands::Command* command = table.command(line.verb());
+        std::string error;
+        if (command == nullptr) {
+            error = "unknown command \"" + line.verb() + "\"";
+        } else {
+            error = command->validate(line.after(1));
+        }
+        if (!error.empty()) {
+            errors.emplace_back(line.number, where(line) + ": " + error);
+        }
+    }
+    for (auto& [number, text] : tokenErrors_) {
+        errors.emplace_back(number, std::move(text));
+    }
+    std::stable_sort(errors.begin(), errors.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [number, text] : errors) {
+        errors_.push_back(std::move(text));
+    }
+    return errors_.empty();
+}
+
+bool ScenarioRunner::setUp(const Options& options) {
+    fs::path folder = options.dataDir;
+    if (folder.empty()) {
+        std::string pattern = (fs::temp_directory_path() / "quorvik-scenario-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            errors_.push_back(fileName_ + ": cannot make a temporary data folder");
+            return false;
+        }
+        tempDir_ = folder = pattern;
+    }
+    auto clock = std::make_unique<FixedClock>();
+    clock_ = clock.get();
+    runtime_ = AppRuntime::create(std::move(clock), options.seed, true);
+    std::string error;
+    if (!DataFolder::prepare(folder, &error) ||
+        !runtime_->store().open(folder / DataFolder::kStoreFileName, &error)) {
+        errors_.push_back(fileName_ + ": " + error);
+        return false;
+    }
+    Log::clearMemory();
+    runtime_->loadNow(BuildTable::kFirstLoading);
+    return true;
+}
+
+void ScenarioRunner::execute(const ScenarioLine& line) {
+    current_ = &line;
+    ScenarioCommands::shared().command(line.verb())->run(*this, line.after(1));
+    current_ = nullptr;
+}
+
+std::string ScenarioRunner::where(const ScenarioLine& line) const {
+    return fileName_ + ":" + std::to_string(line.number);
+}
+
+void ScenarioRunner::frames(std::uint64_t count) {
+    for (std::uint64_t i = 0; i < count; ++i) {
+        runtime_->frame();
+    }
+}
+
+void ScenarioRunner::record(const CheckResult& result) {
+    if (result.holds) {
+        ++passed_;
+        return;
+    }
+    ++failed_;
+    out_ << "FAIL " << where(*current_) << ": " << current_->text << " -- " << result.found << "\n";
+}
+
+void ScenarioRunner::note(const std::string& text) {
+    out_ << "NOTE " << where(*current_) << ": " << text << "\n";
+}
+
+SceneObject* ScenarioRunner::objectNamed(const std::string& name) const {
+    return runtime_->world().findIncludingInactive(name);
+}
+
+Behaviour* ScenarioRunner::component(const ScenarioPath& path, std::string& error) const {
+    if (path.objectName.empty()) {
+        Behaviour* b = runtime_->world().findComponent(path.className, true);
+        if (b == nullptr) {
+            error = "no live " + path.className;
+        }
+        return b;
+    }
+    SceneObject* o = objectNamed(path.objectName);
+    if (o == nullptr) {
+        error = "no object named \"" + path.objectName + "\"";
+        return nullptr;
+    }
+    Behaviour* b = o->findComponent(path.className);
+    if (b == nullptr) {
+        error = "\"" + path.objectName + "\" has no " + path.className;
+    }
+    return b;
+}
+
+bool ScenarioRunner::read(const ScenarioPath& path, Value& out, std::string& error) const {
+    const FieldInfo* field = path.field(error);
+    if (field == nullptr) {
+        return false;
+    }
+    Behaviour* instance = nullptr;
+    if (!field->isStatic) {
+        instance = component(path, error);
+        if (instance == nullptr) {
+            return false;
+        }
+    }
+    if (field->isArray && path.index >= field->size(instance)) {
+        error = path.className + "." + path.member + " has " +
+                std::to_string(field->size(instance)) + " entries";
+        return false;
+    }
+    out = field->read(instance, path.index);
+    for (int step : path.childSteps) {
+        auto* o = std::get_if<SceneObject*>(&out);
+        if (o == nullptr || *o == nullptr) {
+            error = "the reference is empty";
+            return false;
+        }
+        SceneObject* child = (*o)->child(static_cast<std::size_t>(step));
+        if (child == nullptr) {
+            error = "\"" + (*o)->name() + "\" has no child " + std::to_string(step);
+            return false;
+        }
+        out = child;
+    }
+    return true;
+}
+
+SceneObject* ScenarioRunner::object(const ScenarioPath& path, std::string& error) const {
+    if (!path.hasMember()) {
+        Behaviour* b = component(path, error);
+        return b != nullptr ? &b->object() : nullptr;
+    }
+    Value v;
+    if (!read(path, v, error)) {
+        return nullptr;
+    }
+    auto* o = std::get_if<SceneObject*>(&v);
+    if (o == nullptr) {
+        error = path.text() + " is not a reference";
+        return nullptr;
+    }
+    if (*o == nullptr) {
+        error = path.text() + " is empty";
+    }
+    return *o;
+}
+
+Behaviour* ScenarioRunner::referencedComponent(const ScenarioPath& path, std::string& error) const {
+    const FieldInfo* field = path.field(error);
+    if (field == nullptr || !field->component || !path.childSteps.empty()) {
+        return nullptr;
+    }
+    Behaviour* instance = nullptr;
+    if (!field->isStatic) {
+        instance = component(path, error);
+        if (instance == nullptr) {
+            return nullptr;
+        }
+    }
+    return field->component(instance, path.index);
+}
+
+}  // namespace quorvik

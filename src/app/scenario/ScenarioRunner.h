@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scenario/ScenarioCommands.h"
+#include "app/scenario/ScenarioLine.h"
+#include "app/scenario/ScenarioPath.h"
+#include "platform/core/Value.h"
+
+namespace quorvik {
+
+class Behaviour;
+class FixedClock;
+class Runtime;
+class SceneObject;
+
+// Runs a scenario file headless: every line is checked first (a file error stops it before
+// anything runs), then the commands drive the app frame by frame and the checks are counted.
+//
+// Output: one "FAIL FILE:LINE: <check> -- <found>" line per failed check, then
+// "N passed, N failed". Exit status 0 when nothing failed, 1 when a check failed, 2 for a file
+// error.
+class ScenarioRunner {
+  public:
+    struct Options {
+        std::filesystem::path file;
+        std::string dataDir;  // empty: a temporary folder, removed afterwards
+        std::uint64_t seed = 1;
+    };
+
+    explicit ScenarioRunner(std::ostream& out);
+    ~ScenarioRunner();
+
+    int run(const Options& options);
+
+    // --- for the commands ------------------------------------------------------------------
+    Runtime& runtime() { return *runtime_; }
+    FixedClock& clock() { return *clock_; }
+    std::ostream& out() { return out_; }
+    // Runs whole frames.
+    void frames(std::uint64_t count);
+    // Records the outcome of the check on the current line.
+    void record(const CheckResult& result);
+    // A line about the current command that is not a check ("NOTE FILE:LINE: text").
+    void note(const std::string& text);
+
+    // The component a path names (first live one of its class, or the one on the named object).
+    Behaviour* component(const ScenarioPath& path, std::string& error) const;
+    // The value of the field a path names, after its index and child steps.
+    bool read(const ScenarioPath& path, Value& out, std::string& error) const;
+    // The object a path names: with a field, the object the field refers to (after child
+    // steps); without one, the component's own object.
+    SceneObject* object(const ScenarioPath& path, std::string& error) const;
+    // The component a reference field points to (no child steps), or nullptr.
+    Behaviour* referencedComponent(const ScenarioPath& path, std::string& error) const;
+    SceneObject* objectNamed(const std::string& name) const;
+    // Where `expect log` goes on searching from.
+    std::size_t logCursor = 0;
+
+  private:
+    bool load(const std::filesystem::path& file);
+    bool validate();
+    bool setUp(const Options& options);
+    void execute(const ScenarioLine& line);
+    std::string where(const ScenarioLine& line) const;
+
+    std::ostream& out_;
+    std::string fileName_;
+    std::vector<ScenarioLine> lines_;
+    std::vector<std::string> errors_;
+    std::vector<std::pair<int, std::string>> tokenErrors_;
+    std::unique_ptr<Runtime> runtime_;
+    FixedClock* clock_ = nullptr;
+    std::filesystem::path tempDir_;
+    const ScenarioLine* current_ = nullptr;
+    int passed_ = 0;
+    int failed_ = 0;
+};
+
+}  // namespace quorvik
