@@ -343,6 +343,18 @@ TEST_F(TweenTest, PunchAndShakeEndWhereTheyBegan) {
     }
 }
 
+// A button punched on press and again on release, before the first punch is over.
+TEST_F(TweenTest, ReplacedPunchLeavesNoOffsetBehind) {
+    SceneObject& button = make("dayLight");
+    button.transform().setLocalScale({1.5f, 1.5f, 1});
+    tweens.start(TweenRequest::punchScale(button, {1, 1, 0}, 0.3f));
+    runtime->runFrames(2);  // near the top of the first swing
+    EXPECT_GT(button.transform().localScale().x, 2.0f);
+    tweens.start(TweenRequest::punchScale(button, {1, 1, 0}, 0.3f));
+    runtime->runFrames(18);
+    expectExactly(button.transform().localScale(), {1.5f, 1.5f, 1});
+}
+
 // A camera that glides on by itself while it shakes keeps its glide.
 TEST_F(TweenTest, ShakeKeepsMovesMadeMeanwhile) {
     SceneObject& camera = make("Main Camera", {0, 0, 0});

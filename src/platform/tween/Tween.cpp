@@ -171,6 +171,17 @@ Tween::Playhead Tween::playhead() const {
     return {backward ? 1.0f - t : t, backward, false};
 }
 
+void Tween::handOver() {
+    const bool offsets = request_.property == TweenProperty::PunchScale ||
+                         request_.property == TweenProperty::PositionShake;
+    if (offsets && begun_) {
+        if (SceneObject* o = object()) {
+            writeOffset(*o, Vec3::zero());
+        }
+    }
+    live_ = false;
+}
+
 bool Tween::apply(SceneObject& object) {
     const Playhead at = playhead();
     const float eased = at.ended ? at.t : curve_(at.t);

@@ -38,6 +38,10 @@ class Tween {
     bool hasBegun() const { return begun_; }
     // Ends it where it is, without a callback.
     void stop() { live_ = false; }
+    // Ends it for a later request on the same property, without a callback. A punch or shake
+    // first takes its offset back: otherwise the offset of the moment would stay on for good,
+    // since the next one swings about wherever it finds the value.
+    void handOver();
 
     // Adds frame time; true once the delay has passed.
     bool addTime(float seconds);

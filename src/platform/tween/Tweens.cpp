@@ -133,7 +133,7 @@ void Tweens::beginTakeovers(float frameTime) {
         }
         auto it = latestBeginning_.find(slotOf(tween));
         if (it != latestBeginning_.end() && tween.sequence() < it->second) {
-            tween.stop();
+            tween.handOver();
         }
     }
 }
