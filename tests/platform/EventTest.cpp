@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <spdlog/fmt/fmt.h>
 
 #include <string>
 #include <vector>
@@ -12,8 +13,8 @@ TEST(EventTest, HandlersRunInSubscriptionOrderAndUnsubscribeByToken) {
     Event<int> event;
     std::vector<std::string> seen;
     event.raise(1);  // no handler: nothing happens
-    auto a = event.subscribe([&](int v) { seen.push_back("a" + std::to_string(v)); });
-    event.subscribe([&](int v) { seen.push_back("b" + std::to_string(v)); });
+    auto a = event.subscribe([&](int v) { seen.push_back(fmt::format("a{}", v)); });
+    event.subscribe([&](int v) { seen.push_back(fmt::format("b{}", v)); });
     event.raise(2);
     event.unsubscribe(a);
     event.raise(3);

@@ -15,9 +15,9 @@ class SceneLoadTest : public RuntimeTest {
   protected:
     SceneLoadTest() {
         for (int i = 0; i < 3; ++i) {
-            defineScene(i, "S" + std::to_string(i), [this, i](World& w) {
+            defineScene(i, fmt::format("S{}", i), [this, i](World& w) {
                 ++builds[i];
-                w.create("in-S" + std::to_string(i)).add<Keeper>();
+                w.create(fmt::format("in-S{}", i)).add<Keeper>();
             });
         }
     }

@@ -1,5 +1,7 @@
 #include "app/scenario/ScenarioPath.h"
 
+#include <spdlog/fmt/fmt.h>
+
 #include <charconv>
 
 #include "platform/core/Registry.h"
@@ -113,13 +115,13 @@ std::string ScenarioPath::text() const {
         out += "@" + objectName;
     }
     if (!member.empty()) {
-        out += "." + member;
+        out += fmt::format(".{}", member);
     }
     if (index >= 0) {
-        out += "[" + std::to_string(index) + "]";
+        out += fmt::format("[{}]", index);
     }
     for (int step : childSteps) {
-        out += "/" + std::to_string(step);
+        out += fmt::format("/{}", step);
     }
     return out;
 }
