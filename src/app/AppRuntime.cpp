@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Clock.h"
+#include "platform/tween/Tweens.h"
 #include "scenes/BuildTable.h"
 #include "scenes/ClassCatalog.h"
 
@@ -12,6 +13,7 @@ std::unique_ptr<Runtime> AppRuntime::create(std::unique_ptr<Clock> clock, std::u
     registerClasses();
     auto runtime = std::make_unique<Runtime>(std::move(clock), seed);
     BuildTable::install(runtime->scenes());
+    runtime->addService<Tweens>();
     return runtime;
 }
 
