@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "platform/core/Value.h"
+
 namespace quorvik {
 
 // A linear RGBA colour, each channel 0..1.
@@ -25,6 +30,27 @@ struct Color {
     static constexpr Color lerp(const Color& x, const Color& y, float t) {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
                 x.a + (y.a - x.a) * t};
+    }
+
+    // "(r, g, b, a)" with each channel as a float that reads back exactly.
+    std::string toText() const;
+    // Reads "(r, g, b, a)", "r, g, b" (alpha 1) or "#RRGGBB" / "#RRGGBBAA"; false, leaving
+    // `out` alone, for anything else.
+    static bool parse(std::string_view text, Color& out);
+};
+
+template <typename T, typename Enable>
+struct FieldTraits;
+
+// A described colour field reads as its text form and is written from text, so that a script
+// can set one without a value kind of its own.
+template <>
+struct FieldTraits<Color, void> {
+    static constexpr const char* kName = "color";
+    static Value read(const Color& v) { return v.toText(); }
+    static bool write(Color& v, const Value& in) {
+        const auto* text = std::get_if<std::string>(&in);
+        return text != nullptr && Color::parse(*text, v);
     }
 };
 

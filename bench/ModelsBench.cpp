@@ -1,0 +1,66 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshCatalog.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Visibility.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/time/FixedClock.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiRect.h"
+
+namespace quorvik {
+namespace {
+
+std::unique_ptr<Runtime> quietRuntime() {
+    Log::setConsoleEnabled(false);
+    return std::make_unique<Runtime>(std::make_unique<FixedClock>());
+}
+
+// One visibility pass over a tube's worth of ring segments (600), half of them in view.
+void BM_VisibilityPass(benchmark::State& state) {
+    auto runtime = quietRuntime();
+    auto& visibility = runtime->addService<Visibility>();
+    World& world = runtime->world();
+    world.create("camera").add<Camera>();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        SceneObject& o = world.create("segment");
+        o.transform().setPosition({0, 0, i % 2 == 0 ? 20.0f + i * 0.1f : -20.0f - i * 0.1f});
+        o.transform().setEulerAngles({0, i * 30.0f, 0});
+        o.add<MeshRenderer>(MeshCatalog::ringSegment(i % MeshCatalog::kRingSegmentVariants));
+    }
+    for (auto _ : state) {
+        visibility.reportVisibility(*runtime);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_VisibilityPass)->Arg(600);
+
+// Finding the topmost element under a press on a menu page of many buttons.
+void BM_UiElementAt(benchmark::State& state) {
+    auto runtime = quietRuntime();
+    auto& ui = runtime->addService<Ui>();
+    World& world = runtime->world();
+    SceneObject& canvas = world.create("canvas");
+    canvas.add<Canvas>();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        SceneObject& o = world.create("button", &canvas);
+        o.transform().setLocalPosition({(i % 10) * 100.0f - 450.0f, (i / 10) * 100.0f - 900, 0});
+        o.add<UiRect>(Vec2{90, 90});
+        o.add<Image>();
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ui.elementAt(world, {540, 960}));
+    }
+}
+BENCHMARK(BM_UiElementAt)->Arg(100);
+
+}  // namespace
+}  // namespace quorvik

@@ -1,0 +1,114 @@
+#include "platform/render/Camera.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/ClassInfo.h"
+#include "platform/render/Viewport.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+
+namespace quorvik {
+
+void Camera::describe(ClassInfo& c) {
+    c.field("isMain", &Camera::isMain)
+        .field("backgroundColor", &Camera::backgroundColor)
+        .field("fieldOfView", &Camera::fieldOfView)
+        .field("nearClip", &Camera::nearClip)
+        .field("farClip", &Camera::farClip)
+        .field("orthographic", &Camera::orthographic)
+        .field("orthographicHalfHeight", &Camera::orthographicHalfHeight)
+        .field("drawOrder", &Camera::drawOrder);
+}
+
+Camera* Camera::main(const World& world) {
+    Camera* first = nullptr;
+    for (Camera* c : world.findComponents<Camera>()) {
+        if (!c->isActiveAndEnabled()) {
+            continue;
+        }
+        if (c->isMain) {
+            return c;
+        }
+        if (first == nullptr) {
+            first = c;
+        }
+    }
+    return first;
+}
+
+Vec2 Camera::pixelSize() const {
+    return Viewport::sizeOf(runtime());
+}
+
+float Camera::aspect() const {
+    const Vec2 size = pixelSize();
+    return size.x / size.y;
+}
+
+Mat4 Camera::worldToCameraMatrix() const {
+    const Transform& t = transform();
+    Mat4 view = Mat4::rotation(t.rotation().inverse()) * Mat4::translation(-t.position());
+    for (int col = 0; col < 4; ++col) {
+        view.set(2, col, -view.at(2, col));
+    }
+    return view;
+}
+
+Mat4 Camera::projectionMatrix() const {
+    return orthographic ? Mat4::orthographic(orthographicHalfHeight, aspect(), nearClip, farClip)
+                        : Mat4::perspective(fieldOfView, aspect(), nearClip, farClip);
+}
+
+Vec3 Camera::worldToScreenPoint(const Vec3& world) const {
+    const Vec3 view = worldToCameraMatrix().multiplyPoint(world);
+    const Vec3 ndc = projectionMatrix().multiplyPoint(view);
+    const Vec2 size = pixelSize();
+    return {(ndc.x + 1.0f) * 0.5f * size.x, (ndc.y + 1.0f) * 0.5f * size.y, -view.z};
+}
+
+Vec3 Camera::localPointAt(const Vec2& screen, float distance) const {
+    const Vec2 size = pixelSize();
+    const float nx = screen.x / size.x * 2.0f - 1.0f;
+    const float ny = screen.y / size.y * 2.0f - 1.0f;
+    const float halfHeight =
+        orthographic ? orthographicHalfHeight
+                     : distance * std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f);
+    return {nx * halfHeight * aspect(), ny * halfHeight, distance};
+}
+
+Vec3 Camera::screenToWorldPoint(const Vec3& screen) const {
+    const Transform& t = transform();
+    return t.position() + t.rotation() * localPointAt({screen.x, screen.y}, screen.z);
+}
+
+Ray Camera::screenPointToRay(const Vec2& screen) const {
+    const Transform& t = transform();
+    const Vec3 nearPoint = localPointAt(screen, nearClip);
+    const Vec3 direction = orthographic ? Vec3::forward() : nearPoint;
+    return {t.position() + t.rotation() * nearPoint, t.rotation() * direction};
+}
+
+bool Camera::sees(const Mat4& worldToClip, const Bounds& worldBounds) {
+    // Outside when every corner lies beyond the same clip plane; otherwise counted as seen
+    // (a box that straddles a frustum corner may pass, which errs towards "visible").
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (const Vec3& corner : worldBounds.corners()) {
+        const auto c = worldToClip.transform(corner);
+        outside[0] += c[0] < -c[3] ? 1 : 0;
+        outside[1] += c[0] > c[3] ? 1 : 0;
+        outside[2] += c[1] < -c[3] ? 1 : 0;
+        outside[3] += c[1] > c[3] ? 1 : 0;
+        outside[4] += c[2] < -c[3] ? 1 : 0;
+        outside[5] += c[2] > c[3] ? 1 : 0;
+    }
+    for (int count : outside) {
+        if (count == 8) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace quorvik

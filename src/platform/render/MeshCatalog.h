@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Bounds.h"
+
+namespace quorvik {
+
+// The named meshes a renderer can show. The front end builds each one procedurally to the
+// sizes written here; the runtime needs only their local bounds (to tell what a camera sees).
+//
+//   "quad"              1 x 1 in the xy plane, centred, facing -z
+//   "plane"             10 x 10 in the xz plane, centred, facing +y
+//   "box"               1 x 1 x 1, centred
+//   "sphere"            diameter 1, centred
+//   "cylinder"          diameter 1, 2 high along y, centred
+//   "tube"              open tube: diameter 1, 1 high along y, centred
+//   "ring_segment_0..5" one twelfth of a flat ring about the y axis (inner radius 1, outer
+//                       radius 2, 0.25 thick), spanning -15..15 degrees around +z; the six
+//                       variants differ only in the shape of their edges
+class MeshCatalog {
+  public:
+    static constexpr int kRingSegmentVariants = 6;
+
+    static bool has(std::string_view name) { return bounds(name).has_value(); }
+    // The local bounds of mesh `name`, or nothing for a name that is not in the catalogue.
+    static std::optional<Bounds> bounds(std::string_view name);
+    static std::vector<std::string> names();
+    // "ring_segment_<variant>".
+    static std::string ringSegment(int variant);
+};
+
+}  // namespace quorvik

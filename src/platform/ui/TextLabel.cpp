@@ -1,0 +1,15 @@
+#include "platform/ui/TextLabel.h"
+
+#include "platform/core/ClassInfo.h"
+
+namespace quorvik {
+
+void TextLabel::describe(ClassInfo& c) {
+    c.field("text", &TextLabel::text)
+        .field("fontSize", &TextLabel::fontSize)
+        .field("alignment", &TextLabel::alignment)
+        .field("touchReception", &TextLabel::touchReception)
+        .field("color", &TextLabel::color_);
+}
+
+}  // namespace quorvik

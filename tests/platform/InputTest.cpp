@@ -1,0 +1,227 @@
+#include <cmath>
+
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/math/Ray.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Viewport.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiRect.h"
+#include "support/TestRuntime.h"
+
+namespace quorvik::test {
+namespace {
+
+// Writes the pointer steps it receives, with the "Mouse X" of each drag frame.
+class PointerJournal : public Behaviour {
+  public:
+    static void describe(ClassInfo&) {}
+    Journal* journal = nullptr;
+    Input* input = nullptr;
+    void onPointerPress() override { journal->push_back("press"); }
+    void onPointerDrag() override {
+        journal->push_back("drag " + std::to_string(std::lround(input->axis("Mouse X") * 10)));
+    }
+    void onPointerRelease() override { journal->push_back("release"); }
+};
+
+class FakePicker : public PointerPicker {
+  public:
+    SceneObject* target = nullptr;
+    std::vector<Ray> rays;
+    SceneObject* pick(const Ray& ray, float) override {
+        rays.push_back(ray);
+        return target;
+    }
+};
+
+class InputTest : public RuntimeTest {
+  protected:
+    InputTest() {
+        auto source = std::make_unique<ScriptedInputSource>();
+        script = source.get();
+        input = &runtime->addService<Input>(std::move(source));
+    }
+
+    ScriptedInputSource* script = nullptr;
+    Input* input = nullptr;
+};
+
+struct PointerFrame {
+    const char* what;
+    std::function<void(ScriptedInputSource&)> act;
+    bool down;
+    bool held;
+    bool up;
+};
+
+TEST_F(InputTest, PointerEdgesLastOneFrameAndHeldSpansThePress) {
+    const std::vector<PointerFrame> frames = {
+        {"press",
+         [](auto& s) {
+             s.press({100, 200});
+         },
+         true, true, false},
+        {"hold", [](auto&) {}, false, true, false},
+        {"hold and move",
+         [](auto& s) {
+             s.moveTo({150, 200});
+         },
+         false, true, false},
+        {"release", [](auto& s) { s.release(); }, false, false, true},
+        {"idle", [](auto&) {}, false, false, false},
+        {"tap within one frame",
+         [](auto& s) {
+             s.press({10, 10});
+             s.release();
+         },
+         true, true, true},
+        {"idle after tap", [](auto&) {}, false, false, false},
+        {"second press while held is no new edge",
+         [](auto& s) {
+             s.press({1, 1});
+             s.press({2, 2});
+         },
+         true, true, false},
+        {"repeat press",
+         [](auto& s) {
+             s.press({3, 3});
+         },
+         false, true, false},
+    };
+    for (const auto& f : frames) {
+        f.act(*script);
+        runtime->frame();
+        EXPECT_EQ(input->pointerDown(), f.down) << f.what;
+        EXPECT_EQ(input->pointerHeld(), f.held) << f.what;
+        EXPECT_EQ(input->pointerUp(), f.up) << f.what;
+    }
+    EXPECT_EQ(input->pointerPosition(), (Vec2{3, 3}));
+}
+
+TEST_F(InputTest, KeyEdgesByLowerCaseName) {
+    struct KeyFrame {
+        std::function<void(ScriptedInputSource&)> act;
+        bool down;
+        bool held;
+        bool up;
+    };
+    const std::vector<KeyFrame> frames = {
+        {[](auto& s) { s.keyDown("Back"); }, true, true, false},
+        {[](auto& s) { s.keyDown("back"); }, false, true, false},  // the system's key repeat
+        {[](auto&) {}, false, true, false},
+        {[](auto& s) { s.keyUp("BACK"); }, false, false, true},
+        {[](auto&) {}, false, false, false},
+        {[](auto& s) {
+             s.keyDown("back");
+             s.keyUp("back");
+         },
+         true, true, true},
+    };
+    int frame = 0;
+    for (const auto& f : frames) {
+        f.act(*script);
+        runtime->frame();
+        EXPECT_EQ(input->keyDown("back"), f.down) << "frame " << frame;
+        EXPECT_EQ(input->keyHeld("back"), f.held) << "frame " << frame;
+        EXPECT_EQ(input->keyUp("back"), f.up) << "frame " << frame;
+        EXPECT_FALSE(input->keyHeld("g")) << "frame " << frame;
+        ++frame;
+    }
+}
+
+TEST_F(InputTest, MouseXIsMovementInReferencePixelsTimesATenth) {
+    struct Case {
+        int screenWidth;
+        float dragPixels;
+        float mouseX;
+    };
+    auto& viewport = runtime->addService<Viewport>();
+    for (const Case c : {Case{1080, 10, 1.0f}, Case{540, 10, 2.0f}, Case{2160, -30, -1.5f}}) {
+        viewport.setSize(c.screenWidth, 1920);
+        script->press({500, 500});
+        runtime->frame();
+        EXPECT_EQ(input->axis("Mouse X"), 0.0f) << "the landing of a touch is no movement";
+        script->moveBy({c.dragPixels / 2, 7});
+        script->moveBy({c.dragPixels / 2, 0});
+        runtime->frame();
+        EXPECT_FLOAT_EQ(input->axis("Mouse X"), c.mouseX) << c.screenWidth;
+        runtime->frame();
+        EXPECT_EQ(input->axis("Mouse X"), 0.0f) << "holding still";
+        script->release();
+        runtime->frame();
+    }
+    EXPECT_EQ(input->axis("Mouse Z"), 0.0f);
+    EXPECT_EQ(input->axis("Mouse Z"), 0.0f);
+    EXPECT_EQ(Log::count("No input axis named \"Mouse Z\"; there are \"Mouse X\" and \"Mouse Y\""),
+              1u);
+}
+
+TEST_F(InputTest, ColliderUnderThePointerGetsPressDragsAndRelease) {
+    FakePicker picker;
+    input->setPicker(&picker);
+    SceneObject& camera = world().create("camera");
+    camera.add<Camera>().isMain = true;
+    camera.transform().setPosition({0, 1, -10});
+    SceneObject& pad = world().create("drag pad");
+    auto& probe = pad.add<PointerJournal>();
+    probe.journal = &journal;
+    probe.input = input;
+    picker.target = &pad;
+
+    script->press({540, 960});
+    runtime->frame();
+    script->moveBy({20, 0});
+    runtime->frame();
+    script->release();
+    runtime->frame();
+    runtime->frame();
+    EXPECT_EQ(journal, (Journal{"press", "drag 0", "drag 20", "release"}));
+
+    // The ray leaves the main camera's near plane through the pointer: here the centre.
+    ASSERT_EQ(picker.rays.size(), 1u);
+    EXPECT_NEAR(picker.rays[0].origin.z, -10 + 0.3f, 1e-4f);
+    EXPECT_NEAR(picker.rays[0].direction.z, 1.0f, 1e-6f);
+
+    // Without a main camera nothing is picked.
+    journal.clear();
+    world().destroy(camera);
+    runtime->frame();
+    script->press({540, 960});
+    runtime->frame();
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(InputTest, UiGraphicTakesThePressBeforeTheWorld) {
+    FakePicker picker;
+    input->setPicker(&picker);
+    runtime->addService<Ui>();
+    world().create("camera").add<Camera>();
+    SceneObject& pad = world().create("drag pad");
+    auto& recorder = pad.add<PointerJournal>();
+    recorder.journal = &journal;
+    recorder.input = input;
+    picker.target = &pad;
+    SceneObject& canvas = world().create("canvas");
+    canvas.add<Canvas>();
+    SceneObject& panel = world().create("panel", &canvas);
+    panel.add<UiRect>(Vec2{400, 400});
+    panel.add<Image>();
+
+    script->press({540, 960});  // on the panel
+    runtime->frame();
+    script->release();
+    runtime->frame();
+    EXPECT_TRUE(journal.empty());
+
+    script->press({100, 100});  // beside it
+    runtime->frame();
+    script->release();
+    runtime->frame();
+    EXPECT_EQ(journal, (Journal{"press", "drag 0", "release"}));
+}
+
+}  // namespace
+}  // namespace quorvik::test
