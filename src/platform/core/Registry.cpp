@@ -13,16 +13,29 @@ Registry& Registry::shared() {
     return registry;
 }
 
+ClassInfo& Registry::add(std::type_index key, std::string name) {
+    owned_.push_back(std::make_unique<ClassInfo>(std::move(name)));
+    ClassInfo& info = *owned_.back();
+    byType_.emplace(key, &info);
+    // Names are how scenes, buttons and scenarios find a class, so they must be unique; the
+    // first class keeps the name and a later one is reachable only through its type.
+    if (!byName_.emplace(info.name(), &info).second) {
+        Log::errorf("Two described classes are named {}; calls by that name reach the first",
+                    info.name());
+    }
+    return info;
+}
+
 const ClassInfo* Registry::find(std::string_view name) const {
     auto it = byName_.find(name);
-    return it != byName_.end() ? it->second.get() : nullptr;
+    return it != byName_.end() ? it->second : nullptr;
 }
 
 std::vector<const ClassInfo*> Registry::classes() const {
     std::vector<const ClassInfo*> out;
     out.reserve(byName_.size());
     for (const auto& [name, info] : byName_) {
-        out.push_back(info.get());
+        out.push_back(info);
     }
     return out;
 }

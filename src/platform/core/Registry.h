@@ -26,12 +26,9 @@ class Registry {
         if (auto it = byType_.find(key); it != byType_.end()) {
             return *it->second;
         }
-        auto info = std::make_unique<ClassInfo>(demangle(typeid(T).name()));
-        ClassInfo* raw = info.get();
-        byType_.emplace(key, raw);
-        byName_[raw->name()] = std::move(info);
-        T::describe(*raw);
-        return *raw;
+        ClassInfo& info = add(key, demangle(typeid(T).name()));
+        T::describe(info);
+        return info;
     }
 
     const ClassInfo* find(std::string_view name) const;
@@ -45,9 +42,11 @@ class Registry {
 
   private:
     static std::string demangle(const char* mangled);
+    ClassInfo& add(std::type_index key, std::string name);
 
+    std::vector<std::unique_ptr<ClassInfo>> owned_;
     std::unordered_map<std::type_index, ClassInfo*> byType_;
-    std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName_;
+    std::map<std::string, ClassInfo*, std::less<>> byName_;
 };
 
 }  // namespace quorvik
