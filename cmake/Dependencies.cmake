@@ -3,6 +3,8 @@ find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(spdlog CONFIG REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
+# The prebuilt libstb: its headers are used without any *_IMPLEMENTATION define.
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 # The packaged BulletConfig.cmake is broken, so use the find module and wrap its variables.
 find_package(Bullet REQUIRED)

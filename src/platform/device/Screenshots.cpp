@@ -1,0 +1,144 @@
+#include "platform/device/Screenshots.h"
+
+#include <fcntl.h>
+#include <stb_image_write.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "platform/core/Log.h"
+#include "platform/device/Screen.h"
+#include "platform/device/SolidColorCapturer.h"
+
+namespace quorvik {
+
+namespace {
+
+constexpr std::size_t kMaxNameBytes = 255;
+
+void appendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
+bool encodePng(const CapturedImage& image, std::vector<std::uint8_t>& png) {
+    const std::size_t expected = static_cast<std::size_t>(image.width) * image.height * 4;
+    if (image.width <= 0 || image.height <= 0 || image.rgba.size() != expected) {
+        return false;
+    }
+    return stbi_write_png_to_func(appendBytes, &png, image.width, image.height, 4,
+                                  image.rgba.data(), image.width * 4) != 0;
+}
+
+// A planted link in place of the file must not redirect the write out of the folder.
+bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
+               std::string* error) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *error = std::strerror(errno);
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            *error = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        *error = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Screenshots::Screenshots() : capturer_(std::make_unique<SolidColorCapturer>()) {}
+
+std::filesystem::path Screenshots::folder() const {
+    return dataFolder_.empty() ? std::filesystem::path() : dataFolder_ / kFolderName;
+}
+
+bool Screenshots::isPlainFileName(std::string_view name) {
+    if (name.empty() || name.size() > kMaxNameBytes || name == "." || name == "..") {
+        return false;
+    }
+    for (const char c : name) {
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Screenshots::capture(std::string_view fileName) {
+    if (!isPlainFileName(fileName)) {
+        Log::errorf(
+            "Screenshot \"{}\" refused: the name must be a plain file name inside the {} "
+            "folder",
+            fileName, kFolderName);
+        return false;
+    }
+    pending_.emplace_back(fileName);
+    return true;
+}
+
+void Screenshots::writePending(const Screen& screen) {
+    if (pending_.empty()) {
+        return;
+    }
+    std::vector<std::string> names;
+    names.swap(pending_);
+    for (const auto& name : names) {
+        if (write(name, screen)) {
+            written_.push_back(name);
+        }
+    }
+}
+
+bool Screenshots::write(const std::string& fileName, const Screen& screen) {
+    const std::filesystem::path dir = folder();
+    if (dir.empty()) {
+        Log::errorf("Screenshot \"{}\" not written: there is no data folder", fileName);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        Log::errorf("Screenshot \"{}\" not written: cannot create {}: {}", fileName, dir.string(),
+                    ec.message());
+        return false;
+    }
+    CapturedImage image;
+    std::string error;
+    if (!capturer_ || !capturer_->capture(screen.width(), screen.height(), image, &error)) {
+        Log::errorf("Screenshot \"{}\" not written: {}", fileName,
+                    error.empty() ? "nothing to capture" : error);
+        return false;
+    }
+    std::vector<std::uint8_t> png;
+    if (!encodePng(image, png)) {
+        Log::errorf("Screenshot \"{}\" not written: the captured image cannot be encoded",
+                    fileName);
+        return false;
+    }
+    if (!writeFile(dir / fileName, png, &error)) {
+        Log::errorf("Screenshot \"{}\" not written to {}: {}", fileName, dir.string(), error);
+        return false;
+    }
+    Log::debugf("Screenshot written to {}", (dir / fileName).string());
+    return true;
+}
+
+}  // namespace quorvik
