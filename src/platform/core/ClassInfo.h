@@ -10,6 +10,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Value.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/TemplateLibrary.h"
 #include "platform/schedule/Routine.h"
 
 namespace quorvik {
@@ -118,6 +119,19 @@ struct FieldTraits<Handle<C>, std::enable_if_t<std::is_base_of_v<Behaviour, C>>>
     }
     static bool write(Handle<C>&, const Value&) { return false; }
     static Behaviour* component(const Handle<C>& v) { return v.get(); }
+};
+
+template <>
+struct FieldTraits<TemplateRef> {
+    static constexpr const char* kName = "template";
+    static Value read(const TemplateRef& v) { return v.name; }
+    static bool write(TemplateRef& v, const Value& in) {
+        if (const auto* s = std::get_if<std::string>(&in)) {
+            v.name = *s;
+            return true;
+        }
+        return false;
+    }
 };
 
 // One public field of a class, for the scenario runner and for debugging.

@@ -128,6 +128,18 @@ SceneObject* World::instantiate(std::string_view name, const Vec3& position, con
     return root;
 }
 
+SceneObject* World::instantiate(const TemplateRef& ref, SceneObject& parent) {
+    const TemplateBuilder* builder = templates_.find(ref.name);
+    if (builder == nullptr) {
+        Log::errorf("No template named \"{}\"", ref.name);
+        return nullptr;
+    }
+    Build build(*this);
+    SceneObject& root = (*builder)(*this);
+    root.setParent(&parent, false);
+    return &root;
+}
+
 void World::destroy(SceneObject& object) {
     if (object.isDestroyRequested()) {
         return;

@@ -54,6 +54,8 @@ class World {
                              SceneObject* parent = nullptr) {
         return instantiate(ref.name, position, rotation, parent);
     }
+    // A live copy under `parent`, placed by the template's own local position and rotation.
+    SceneObject* instantiate(const TemplateRef& ref, SceneObject& parent);
 
     // Destroys the object and its children at the end of this frame.
     void destroy(SceneObject& object);
