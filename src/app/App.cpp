@@ -38,6 +38,18 @@ App::App(AppOptions options) : options_(std::move(options)) {}
 App::~App() = default;
 
 int App::run() {
+    AppRuntime::Settings settings;
+    settings.headless = options_.headless;
+    settings.ads = options_.headless ? AdSandboxSettings::forHeadless() : AdSandboxSettings::forApp();
+    std::string error;
+    if (!options_.ads.empty() && !settings.ads.apply(options_.ads, &error)) {
+        std::cerr << "quorvik: --ads " << options_.ads << ": " << error << "\n";
+        return 2;
+    }
+    if (!prepareDataFolder()) {
+        return 1;
+    }
+    settings.dataFolder = dataFolder_;
     const std::uint64_t seed = options_.seed.value_or(freshSeed());
     // A run with a frame count is a check or a benchmark: it runs on the fixed step as fast as
     // it can. Otherwise frames follow the real clock.
@@ -47,7 +59,7 @@ int App::run() {
     } else {
         clock = std::make_unique<RealClock>();
     }
-    runtime_ = AppRuntime::create(std::move(clock), seed, options_.headless);
+    runtime_ = AppRuntime::create(std::move(clock), seed, settings);
     if (!chooseStartScene()) {
         return 2;
     }
@@ -66,14 +78,19 @@ int App::run() {
     return 0;
 }
 
-bool App::openSaveData() {
-    const auto folder = DataFolder::resolve(options_.dataDir);
+bool App::prepareDataFolder() {
+    dataFolder_ = DataFolder::resolve(options_.dataDir);
     std::string error;
-    if (!DataFolder::prepare(folder, &error)) {
+    if (!DataFolder::prepare(dataFolder_, &error)) {
         std::cerr << "quorvik: cannot use the data folder: " << error << "\n";
         return false;
     }
-    if (!runtime_->store().open(folder / DataFolder::kStoreFileName, &error)) {
+    return true;
+}
+
+bool App::openSaveData() {
+    std::string error;
+    if (!runtime_->store().open(dataFolder_ / DataFolder::kStoreFileName, &error)) {
         std::cerr << "quorvik: cannot open the save data: " << error << "\n";
         return false;
     }

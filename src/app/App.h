@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "app/AppOptions.h"
@@ -19,6 +20,7 @@ class App {
     int run();
 
   private:
+    bool prepareDataFolder();
     bool openSaveData();
     bool chooseStartScene();
     void loop();
@@ -26,6 +28,7 @@ class App {
     AppOptions options_;
     std::unique_ptr<Runtime> runtime_;
     int startScene_ = -1;
+    std::filesystem::path dataFolder_;
 };
 
 }  // namespace quorvik

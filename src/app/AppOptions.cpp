@@ -15,6 +15,9 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
                    "Folder for the save data (default $XDG_DATA_HOME/quorvik, else "
                    "~/.local/share/quorvik)");
     cli.add_option("--seed", out.seed, "Seed of the random generator, for a repeatable run");
+    cli.add_option("--ads", out.ads,
+                   "Sandbox ad networks: fill, none, error[:text], or items such as "
+                   "primary.interstitial=fill,video=none,load=0.5,show=2");
     cli.add_option("--scenario", out.scenario,
                    "Run a scenario file headless and report its checks");
     std::string describe;

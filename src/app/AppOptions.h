@@ -14,6 +14,7 @@ struct AppOptions {
     std::string dataDir;
     std::optional<std::uint64_t> seed;
     std::string scenario;
+    std::string ads;
     // Set when --describe was given; empty lists the classes.
     std::optional<std::string> describe;
 

@@ -1,8 +1,13 @@
 #include "app/AppRuntime.h"
 
+#include "platform/ads/AdNetworks.h"
+#include "platform/ads/AdSandbox.h"
 #include "platform/audio/Audio.h"
+#include "platform/bridge/PhoneBridge.h"
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/push/PushMessaging.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Viewport.h"
 #include "platform/render/Visibility.h"
@@ -16,12 +21,17 @@
 namespace quorvik {
 
 std::unique_ptr<Runtime> AppRuntime::create(std::unique_ptr<Clock> clock, std::uint64_t seed,
-                                            bool /*headless*/) {
+                                            const Settings& settings) {
     registerClasses();
     auto runtime = std::make_unique<Runtime>(std::move(clock), seed);
     BuildTable::install(runtime->scenes());
-    // The screen size comes first: input, the UI and cameras read it. Input is scripted until
-    // a window (or a scenario) gives it its own source.
+    // Device events, ads and push arrive at the frame boundary, before anything else. The
+    // screen size comes next: input, the UI and cameras read it. Input is scripted until a
+    // window (or a scenario) gives it its own source.
+    runtime->addService<Device>(*runtime, settings.dataFolder);
+    runtime->addService<PhoneBridge>();
+    runtime->addService<PushMessaging>();
+    runtime->addService<AdNetworks>(std::make_unique<AdSandbox>(settings.ads));
     runtime->addService<Viewport>();
     runtime->addService<Input>(std::make_unique<ScriptedInputSource>());
     runtime->addService<Ui>();

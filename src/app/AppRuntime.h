@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+
+#include "platform/ads/AdSandboxSettings.h"
 
 namespace quorvik {
 
@@ -11,9 +14,15 @@ class Runtime;
 // Puts the app's runtime together: the build table, the described classes and the platform
 // services, the same way for the window, headless runs and scenarios.
 class AppRuntime {
-  public:
+public:
+    struct Settings {
+        bool headless = true;
+        std::filesystem::path dataFolder;  // screenshots go below it
+        AdSandboxSettings ads = AdSandboxSettings::forHeadless();
+    };
+
     static std::unique_ptr<Runtime> create(std::unique_ptr<Clock> clock, std::uint64_t seed,
-                                           bool headless);
+                                           const Settings& settings);
     // Enters every described class in the registry (idempotent).
     static void registerClasses();
 };

@@ -142,12 +142,17 @@ bool ScenarioRunner::setUp(const Options& options) {
         }
         tempDir_ = folder = pattern;
     }
+    std::string error;
+    if (!DataFolder::prepare(folder, &error)) {
+        errors_.push_back(fileName_ + ": " + error);
+        return false;
+    }
     auto clock = std::make_unique<FixedClock>();
     clock_ = clock.get();
-    runtime_ = AppRuntime::create(std::move(clock), options.seed, true);
-    std::string error;
-    if (!DataFolder::prepare(folder, &error) ||
-        !runtime_->store().open(folder / DataFolder::kStoreFileName, &error)) {
+    AppRuntime::Settings settings;
+    settings.dataFolder = folder;
+    runtime_ = AppRuntime::create(std::move(clock), options.seed, settings);
+    if (!runtime_->store().open(folder / DataFolder::kStoreFileName, &error)) {
         errors_.push_back(fileName_ + ": " + error);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "platform/render/Viewport.h"
 
+#include "platform/device/Device.h"
+
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
 
@@ -17,6 +19,15 @@ void Viewport::setSize(int width, int height) {
     }
     width_ = width;
     height_ = height;
+}
+
+void Viewport::beginFrame(Runtime& runtime) {
+    if (const Device* device = runtime.service<Device>()) {
+        const Screen& screen = device->screen();
+        if (screen.width() != width_ || screen.height() != height_) {
+            setSize(screen.width(), screen.height());
+        }
+    }
 }
 
 Vec2 Viewport::sizeOf(const Runtime& runtime) {

@@ -27,6 +27,9 @@ class Viewport : public RuntimeService {
     // The size from the runtime's viewport, or the default size when it has none.
     static Vec2 sizeOf(const Runtime& runtime);
 
+    // Follows the device's screen, whose size changes at the frame boundary.
+    void beginFrame(Runtime& runtime) override;
+
   private:
     int width_ = kDefaultWidth;
     int height_ = kDefaultHeight;
