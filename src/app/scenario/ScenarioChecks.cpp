@@ -9,6 +9,8 @@
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Text3D.h"
+#include "platform/ui/TextLabel.h"
 #include "scenes/BuildTable.h"
 
 namespace quorvik {
@@ -110,6 +112,39 @@ void addField(ScenarioCommands& t) {
             }
             return holds(ScenarioCompare::compare(found, opOf(a[1]), literalOf(a[2])),
                          valueToText(found));
+        });
+}
+
+void addText(ScenarioCommands& t) {
+    t.addCheck(
+        "text",
+        [](const Words& a) {
+            auto e = ScenarioArgs::count(a, 3, 3, "expect text TARGET.FIELD OP \"TEXT\"");
+            if (e.empty()) {
+                e = ScenarioArgs::fieldPath(a[0]);
+            }
+            if (e.empty()) {
+                e = ScenarioArgs::op(a[1]);
+            }
+            return e.empty() && !a[2].quoted ? std::string("the text must be quoted") : e;
+        },
+        [](ScenarioRunner& r, const Words& a) {
+            std::string error;
+            SceneObject* o = r.object(ScenarioArgs::toPath(a[0]), error);
+            if (o == nullptr) {
+                return holds(false, error);
+            }
+            const std::string* text = nullptr;
+            if (auto* label = o->get<TextLabel>()) {
+                text = &label->text;
+            } else if (auto* text3d = o->get<Text3D>()) {
+                text = &text3d->text;
+            }
+            if (text == nullptr) {
+                return holds(false, "\"" + o->name() + "\" has no text");
+            }
+            return holds(ScenarioCompare::compare(*text, opOf(a[1]), a[2].text),
+                         "\"" + *text + "\"");
         });
 }
 
@@ -379,6 +414,7 @@ void ScenarioChecks::addTo(ScenarioCommands& table) {
     addScene(table);
     addStore(table);
     addField(table);
+    addText(table);
     addActive(table);
     addEnabled(table);
     addPosition(table);

@@ -2,7 +2,9 @@
 
 #include "app/scenario/ScenarioChecks.h"
 #include "app/scenario/ScenarioDriveCommands.h"
+#include "app/scenario/ScenarioInputCommands.h"
 #include "app/scenario/ScenarioSetupCommands.h"
+#include "app/scenario/ScenarioWorldCommands.h"
 
 namespace quorvik {
 
@@ -11,6 +13,8 @@ const ScenarioCommands& ScenarioCommands::shared() {
         ScenarioCommands t;
         ScenarioSetupCommands::addTo(t);
         ScenarioDriveCommands::addTo(t);
+        ScenarioInputCommands::addTo(t);
+        ScenarioWorldCommands::addTo(t);
         ScenarioChecks::addTo(t);
         return t;
     }();

@@ -59,8 +59,9 @@ class ScenarioRunner {
     // The component a reference field points to (no child steps), or nullptr.
     Behaviour* referencedComponent(const ScenarioPath& path, std::string& error) const;
     SceneObject* objectNamed(const std::string& name) const;
-    // Where `expect log` goes on searching from.
+    // Where `expect log` goes on searching from, and what `expect opened` has seen.
     std::size_t logCursor = 0;
+    std::size_t openedCursor = 0;
 
   private:
     bool load(const std::filesystem::path& file);
