@@ -14,12 +14,14 @@
 #include "drop/run/sideStaticObjects.h"
 #include "platform/core/Registry.h"
 #include "profile/GameData.h"
+#include "services/AdProbe.h"
 
 namespace quorvik {
 
 void ClassCatalog::registerAll() {
     Registry& r = Registry::shared();
     r.of<GameData>();
+    r.of<AdProbe>();
     r.of<Destroyer>();
     r.of<GamePlayUi>();
     r.of<ScoreAnimDestroyer>();

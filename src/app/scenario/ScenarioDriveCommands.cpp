@@ -4,8 +4,10 @@
 #include "app/scenario/ScenarioCommands.h"
 #include "app/scenario/ScenarioCompare.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "platform/core/ClassInfo.h"
 #include "platform/core/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/World.h"
 
 namespace quorvik {
 
@@ -69,11 +71,44 @@ void addCall(ScenarioCommands& t) {
         });
 }
 
+// A test fixture: a component of a described class on a named object, made when missing.
+void addAdd(ScenarioCommands& t) {
+    t.addCommand(
+        "add",
+        [](const Words& a) {
+            auto e = ScenarioArgs::count(a, 1, 1, "add CLASS@OBJECT");
+            if (!e.empty()) {
+                return e;
+            }
+            const ScenarioPath path = ScenarioArgs::toPath(a[0]);
+            if (path.objectName.empty() || path.hasMember()) {
+                return std::string("usage: add CLASS@OBJECT");
+            }
+            const ClassInfo* info = path.classInfo(e);
+            if (info != nullptr && !info->canMake()) {
+                e = path.className + " is not a component";
+            }
+            return e;
+        },
+        [](ScenarioRunner& r, const Words& a) {
+            const ScenarioPath path = ScenarioArgs::toPath(a[0]);
+            SceneObject* o = r.objectNamed(path.objectName);
+            if (o == nullptr) {
+                o = &r.runtime().world().create(path.objectName);
+            }
+            std::string error;
+            if (path.classInfo(error)->addTo(*o) == nullptr) {
+                r.note(path.className + " is not a component that can be added");
+            }
+        });
+}
+
 }  // namespace
 
 void ScenarioDriveCommands::addTo(ScenarioCommands& table) {
     addFrames(table);
     addCall(table);
+    addAdd(table);
 }
 
 }  // namespace quorvik

@@ -179,6 +179,12 @@ class ClassInfo {
     template <typename C, typename... A>
     ClassInfo& op(std::string name, Routine (C::*method)(A...));
 
+    // Adds a component of this class to `object` (tools and test fixtures); nullptr for a class
+    // that is not a component.
+    Behaviour* addTo(SceneObject& object) const { return maker_ ? maker_(object) : nullptr; }
+    void setMaker(std::function<Behaviour*(SceneObject&)> maker) { maker_ = std::move(maker); }
+    bool canMake() const { return static_cast<bool>(maker_); }
+
     const OperationInfo* findOperation(std::string_view name) const;
     const FieldInfo* findField(std::string_view name) const;
     const std::vector<OperationInfo>& operations() const { return operations_; }
@@ -192,6 +198,7 @@ class ClassInfo {
 
     std::string name_;
     int executionOrder_ = 0;
+    std::function<Behaviour*(SceneObject&)> maker_;
     std::vector<OperationInfo> operations_;
     std::vector<FieldInfo> fields_;
 };

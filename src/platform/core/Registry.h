@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <type_traits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,11 @@
 #include "platform/core/ClassInfo.h"
 
 namespace quorvik {
+
+class SceneObject;
+// Defined with SceneObject, which this header cannot include.
+template <typename T>
+Behaviour* addComponentTo(SceneObject& object);
 
 // The one table of described classes, for every call by name: a class enters it the first time
 // it is asked for (its static describe() fills its ClassInfo), and the app lists its classes at
@@ -28,6 +34,9 @@ class Registry {
         }
         ClassInfo& info = add(key, demangle(typeid(T).name()));
         T::describe(info);
+        if constexpr (std::is_base_of_v<Behaviour, T> && std::is_default_constructible_v<T>) {
+            info.setMaker([](SceneObject& object) { return addComponentTo<T>(object); });
+        }
         return info;
     }
 
@@ -50,3 +59,6 @@ class Registry {
 };
 
 }  // namespace quorvik
+
+// Completes addComponentTo for every user of the registry.
+#include "platform/scene/SceneObject.h"

@@ -119,6 +119,11 @@ T& SceneObject::add(Args&&... args) {
 }
 
 template <typename T>
+Behaviour* addComponentTo(SceneObject& object) {
+    return &object.add<T>();
+}
+
+template <typename T>
 T* SceneObject::get() const {
     for (const auto& c : components_) {
         if (c->destroyRequested_) {
