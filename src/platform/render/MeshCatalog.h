@@ -21,14 +21,20 @@ namespace quorvik {
 //   "ring_segment_0..5" one twelfth of a flat ring about the y axis (inner radius 1, outer
 //                       radius 2, 0.25 thick), spanning -15..15 degrees around +z; the six
 //                       variants differ only in the shape of their edges
+//   "character_0..5"    the drop game's six ball characters, each about 1 across, centred
+//   "banana"            1 long along x, 0.4 across, centred
+//   "pickup"            the power pickup, about 1 across, centred
 class MeshCatalog {
   public:
     static constexpr int kRingSegmentVariants = 6;
+    static constexpr int kCharacters = 6;
 
     static bool has(std::string_view name) { return bounds(name).has_value(); }
     // The local bounds of mesh `name`, or nothing for a name that is not in the catalogue.
     static std::optional<Bounds> bounds(std::string_view name);
     static std::vector<std::string> names();
+    // "character_<index>".
+    static std::string character(int index);
     // "ring_segment_<variant>".
     static std::string ringSegment(int variant);
 };
