@@ -54,6 +54,8 @@ class Behaviour : public std::enable_shared_from_this<Behaviour> {
     bool isActiveAndEnabled() const { return running_; }
     bool isStarted() const { return started_; }
     bool isDestroyed() const { return destroyed_; }
+    // A destroy or removal request is pending (it is carried out at the end of the frame).
+    bool isDestroyRequested() const { return destroyRequested_; }
 
     // Calls operation `name` of this component after `delay` seconds of scaled time.
     void callLater(std::string_view name, float delay);

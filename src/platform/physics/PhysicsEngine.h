@@ -1,0 +1,124 @@
+#pragma once
+
+// Internal to the physics layer: the simulation behind PhysicsWorld, and the one place that
+// keeps the library's objects in step with the scene.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace quorvik {
+
+class BodyState;
+class Collider;
+class ColliderState;
+class RigidBody;
+class SceneObject;
+
+class PhysicsEngine {
+  public:
+    PhysicsEngine();
+    ~PhysicsEngine();
+    PhysicsEngine(const PhysicsEngine&) = delete;
+    PhysicsEngine& operator=(const PhysicsEngine&) = delete;
+
+    // Called when colliders and bodies are enabled and disabled.
+    void addCollider(Collider& collider);
+    void removeCollider(Collider& collider);
+    void addBody(RigidBody& body);
+    void removeBody(RigidBody& body);
+    // A collider's shape or scale changed: same contacts, new shape.
+    void reshape(ColliderState& collider);
+    // A collider changed what it is (trigger or not): its contacts end and start afresh.
+    void readd(Collider& collider);
+    // A body's settings changed (mass, kinematic, gravity, frozen axes) or its parts did.
+    void rebuild(BodyState& body);
+
+    // One fixed step: places, sweeps, simulates, writes back and finds what began and ended.
+    void step(float seconds);
+    void dispatch() { contacts_.dispatch(); }
+    // Moves what was moved by its transform into place (before steps and queries).
+    void syncTransforms();
+
+    std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                      bool hitTriggers);
+    std::vector<RaycastHit> raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                       bool hitTriggers);
+
+    Vec3 gravity() const;
+    void setGravity(const Vec3& gravity);
+    std::size_t colliderCount() const { return colliders_.size(); }
+    std::size_t contactCount() const { return contacts_.contactCount(); }
+
+    // Who a library object (and, for a body, its child shape `index`) stands for.
+    ColliderState* colliderOf(const btCollisionObject* object, int index) const;
+    // The pairing rules: two objects are tested against each other only if they may report.
+    bool mayPair(const btCollisionObject* a, const btCollisionObject* b) const;
+    bool mayPair(const ColliderState& a, const btCollisionObject* b) const;
+
+  private:
+    class PairFilter : public btOverlapFilterCallback {
+      public:
+        explicit PairFilter(const PhysicsEngine& engine) : engine_(engine) {}
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+
+      private:
+        const PhysicsEngine& engine_;
+    };
+
+    BodyState* bodyFor(const Collider& collider) const;
+    void placeOwnObject(ColliderState& collider);
+    void addOwnObject(ColliderState& collider);
+    void placeBody(BodyState& body);
+    void placePart(ColliderState& part);
+    void applySettings(BodyState& body);
+    void wake(ColliderState& collider);
+    void unwake(ColliderState& collider);
+    void sleepStill();
+    void sweepMoved();
+    void sweep(ColliderState& mover, const btTransform& from, const btTransform& to);
+    void clearTriggerManifolds();
+    void writeBack();
+    void collectContacts();
+    float reachFrom(const Vec3& origin) const;
+    std::vector<RaycastHit> castRay(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                    bool hitTriggers, bool all);
+
+    // The transform behind each collider and its world stamp when last placed, side by side
+    // so that the scan for moves reads little memory.
+    struct Watch {
+        const SceneObject* object;
+        std::uint64_t stamp;
+    };
+
+    // Objects whose bounds meet a sweep's; kept to spare an allocation per sweep.
+    struct SweepCandidates : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override;
+        std::vector<const btCollisionObject*> found;
+    };
+
+    void moved(ColliderState& collider);
+
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    PairFilter filter_;  // before the world, which uses it until it goes
+    btDiscreteDynamicsWorld world_;
+    std::vector<std::unique_ptr<ColliderState>> colliders_;
+    std::vector<Watch> watches_;  // parallel to colliders_
+    std::vector<std::unique_ptr<BodyState>> bodies_;
+    std::vector<ColliderState*> awake_;
+    ContactTracker contacts_;
+    btConvexHullShape segment_;  // the path of a sweep, from its start
+    SweepCandidates candidates_;
+    std::uint32_t nextId_ = 1;
+};
+
+}  // namespace quorvik

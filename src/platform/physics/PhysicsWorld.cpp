@@ -1,0 +1,42 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include "platform/physics/PhysicsEngine.h"
+
+namespace quorvik {
+
+PhysicsWorld::PhysicsWorld() : engine_(std::make_unique<PhysicsEngine>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+Vec3 PhysicsWorld::gravity() const {
+    return engine_->gravity();
+}
+
+void PhysicsWorld::setGravity(const Vec3& gravity) {
+    engine_->setGravity(gravity);
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction,
+                                                float maxDistance, bool hitTriggers) {
+    return engine_->raycast(origin, direction, maxDistance, hitTriggers);
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction,
+                                                 float maxDistance, bool hitTriggers) {
+    return engine_->raycastAll(origin, direction, maxDistance, hitTriggers);
+}
+
+std::size_t PhysicsWorld::colliderCount() const {
+    return engine_->colliderCount();
+}
+
+std::size_t PhysicsWorld::contactCount() const {
+    return engine_->contactCount();
+}
+
+void PhysicsWorld::physicsStep(Runtime&, float step) {
+    engine_->step(step);
+    engine_->dispatch();
+}
+
+}  // namespace quorvik
