@@ -7,6 +7,7 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Viewport.h"
@@ -33,7 +34,8 @@ std::unique_ptr<Runtime> AppRuntime::create(std::unique_ptr<Clock> clock, std::u
     runtime->addService<PushMessaging>();
     runtime->addService<AdNetworks>(std::make_unique<AdSandbox>(settings.ads));
     runtime->addService<Viewport>();
-    runtime->addService<Input>(std::make_unique<ScriptedInputSource>());
+    auto& physics = runtime->addService<PhysicsWorld>();
+    runtime->addService<Input>(std::make_unique<ScriptedInputSource>()).setPicker(&physics);
     runtime->addService<Ui>();
     runtime->addService<Tweens>();
     runtime->addService<Visibility>();

@@ -1,13 +1,15 @@
 #include "scenes/BuildTable.h"
 
 #include "platform/scene/SceneManager.h"
+#include "scenes/FirstLoadingScene.h"
+#include "scenes/GamePlayScene.h"
 
 namespace quorvik {
 
 void BuildTable::install(SceneManager& scenes) {
     // Scene names are data: the games load several of these by name. The names of 0, 1, 6 and
     // 9 are never used to load them and only label the table.
-    scenes.define(kFirstLoading, "FirstLoading", {});
+    scenes.define(kFirstLoading, "FirstLoading", FirstLoadingScene::build);
     scenes.define(kRacerMenu, "RacerMenu", {});
     scenes.define(kHighway, "highWayGameplay", {});
     scenes.define(kCity, "cityGameplay", {});
@@ -16,7 +18,7 @@ void BuildTable::install(SceneManager& scenes) {
     scenes.define(kDropSplash, "DropSplash", {});
     scenes.define(kMainMenu, "MainMenu", {});
     // The play scene reloads itself by index as well as by name, so it has one.
-    scenes.define(kGamePlay, "GamePlay", {});
+    scenes.define(kGamePlay, "GamePlay", GamePlayScene::build);
     scenes.define(kHub, "Hub", {});
     scenes.define(kNativeAd, "NativeAdScene", {});
 }

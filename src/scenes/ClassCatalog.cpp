@@ -1,39 +1,83 @@
 #include "scenes/ClassCatalog.h"
 
+#include "drop/menu/AudioManager.h"
+#include "drop/run/Ball.h"
+#include "drop/run/CameraController.h"
+#include "drop/run/ColourManager.h"
 #include "drop/run/Destroyer.h"
+#include "drop/run/GameManager.h"
 #include "drop/run/GamePlayUi.h"
+#include "drop/run/GroundScroll.h"
+#include "drop/run/HelixContoller.h"
+#include "drop/run/LeafsHandler.h"
+#include "drop/run/MouseDrag.h"
+#include "drop/run/PlayerController.h"
+#include "drop/run/Power.h"
+#include "drop/run/PullPlatforms.h"
+#include "drop/run/RingController.h"
+#include "drop/run/RotateBall.h"
+#include "drop/run/RotateSet.h"
 #include "drop/run/ScoreAnimDestroyer.h"
+#include "drop/run/SetPositionCoins.h"
 #include "drop/run/WheelHandler.h"
+#include "drop/run/cam.h"
+#include "drop/run/camcolor.h"
 #include "drop/run/crossrotate.h"
+#include "drop/run/lightcolor.h"
 #include "drop/run/mov.h"
 #include "drop/run/obsrotate.h"
 #include "drop/run/obsrotate1.h"
+#include "drop/run/plattexchange.h"
 #include "drop/run/rigidbodyTravel.h"
 #include "drop/run/rockRotate.h"
 #include "drop/run/rotatedai.h"
 #include "drop/run/sideStaticObjects.h"
+#include "drop/run/skyboxchangesss.h"
 #include "platform/core/Registry.h"
+#include "platform/runtime/PlatformClasses.h"
 #include "profile/GameData.h"
 #include "services/AdProbe.h"
 
 namespace quorvik {
 
 void ClassCatalog::registerAll() {
+    PlatformClasses::registerAll();
     Registry& r = Registry::shared();
     r.of<GameData>();
     r.of<AdProbe>();
+    r.of<AudioManager>();
+    r.of<Ball>();
+    r.of<CameraController>();
+    r.of<ColourManager>();
     r.of<Destroyer>();
+    r.of<GameManager>();
     r.of<GamePlayUi>();
+    r.of<GroundScroll>();
+    r.of<HelixContoller>();
+    r.of<LeafsHandler>();
+    r.of<MouseDrag>();
+    r.of<PlayerController>();
+    r.of<Power>();
+    r.of<PullPlatforms>();
+    r.of<RingController>();
+    r.of<RotateBall>();
+    r.of<RotateSet>();
     r.of<ScoreAnimDestroyer>();
+    r.of<SetPositionCoins>();
     r.of<WheelHandler>();
+    r.of<cam>();
+    r.of<camcolor>();
     r.of<crossrotate>();
+    r.of<lightcolor>();
     r.of<mov>();
     r.of<obsrotate>();
     r.of<obsrotate1>();
+    r.of<plattexchange>();
     r.of<rigidbodyTravel>();
     r.of<rockRotate>();
     r.of<rotatedai>();
     r.of<sideStaticObjects>();
+    r.of<skyboxchangesss>();
 }
 
 }  // namespace quorvik

@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/math/Ray.h"
+
 #include "platform/physics/PhysicsEngine.h"
 
 namespace quorvik {
@@ -24,6 +26,11 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction,
                                                  float maxDistance, bool hitTriggers) {
     return engine_->raycastAll(origin, direction, maxDistance, hitTriggers);
+}
+
+SceneObject* PhysicsWorld::pick(const Ray& ray, float maxDistance) {
+    const auto hit = raycast(ray.origin, ray.direction, maxDistance);
+    return hit ? &hit->object() : nullptr;
 }
 
 std::size_t PhysicsWorld::colliderCount() const {

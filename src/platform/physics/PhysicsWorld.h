@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/input/PointerPicker.h"
 #include "platform/math/Vec3.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/runtime/RuntimeService.h"
@@ -25,7 +26,7 @@ class PhysicsEngine;
 // A collider of a rigid body that moves further in one step than its own half thickness is
 // swept along its path, so it cannot pass through a thin trigger, or a trigger of its through a
 // thin collider, unreported.
-class PhysicsWorld : public RuntimeService {
+class PhysicsWorld : public RuntimeService, public PointerPicker {
   public:
     static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
@@ -44,6 +45,9 @@ class PhysicsWorld : public RuntimeService {
     // Every collider along the ray, nearest first.
     std::vector<RaycastHit> raycastAll(const Vec3& origin, const Vec3& direction,
                                        float maxDistance = kUnlimited, bool hitTriggers = true);
+
+    // The pointer's hit test: the object of the nearest collider (triggers included).
+    SceneObject* pick(const Ray& ray, float maxDistance) override;
 
     std::size_t colliderCount() const;
     // Pairs of colliders touching after the last step.

@@ -1,0 +1,174 @@
+#include "app/demo/DropBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "drop/run/GameManager.h"
+#include "drop/run/MouseDrag.h"
+#include "drop/run/PlayerController.h"
+#include "drop/run/RingController.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Viewport.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "profile/GameData.h"
+
+namespace quorvik {
+
+namespace {
+
+// The most the bot turns the ball in one frame, and how far off a gap's middle it may pass.
+constexpr float kMaxTurnPerFrame = 7.0f;
+constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+// The pointer is lifted and put back in the middle before it reaches the screen's edge.
+constexpr float kEdgeShare = 0.15f;
+// Frames to wait after a tap before the next one, so that screens can change.
+constexpr int kTapCooldown = 20;
+
+float headingOf(const Vec3& v) {
+    return std::atan2(v.x, v.z) * kRadToDeg;
+}
+
+float wrap(float degrees) {
+    while (degrees > 180.0f) {
+        degrees -= 360.0f;
+    }
+    while (degrees < -180.0f) {
+        degrees += 360.0f;
+    }
+    return degrees;
+}
+
+SceneObject* activeModel(const PlayerController& ball) {
+    for (SceneObject* child : ball.object().children()) {
+        if (child->activeSelf() && child->name().starts_with("Character")) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+bool isGap(const RingController& segment) {
+    const auto* renderer = segment.object().get<MeshRenderer>();
+    return renderer == nullptr || !renderer->enabled();
+}
+
+}  // namespace
+
+ScriptedInputSource* DropBot::hands(Runtime& runtime) {
+    Input* input = runtime.service<Input>();
+    return input != nullptr ? dynamic_cast<ScriptedInputSource*>(input->source()) : nullptr;
+}
+
+void DropBot::beforeFrame(Runtime& runtime) {
+    ScriptedInputSource* h = hands(runtime);
+    PlayerController* ball = PlayerController::agent.get();
+    GameManager* manager = GameManager::instance.get();
+    if (h == nullptr || ball == nullptr || manager == nullptr) {
+        return;
+    }
+    if (cooldown_ > 0) {
+        --cooldown_;
+        if (hand_ != Hand::Up) {
+            h->release();
+            hand_ = Hand::Up;
+        }
+        return;
+    }
+    if (ball->playerFall) {
+        steer(runtime, *h);
+        return;
+    }
+    if (hand_ != Hand::Up) {
+        h->release();
+        hand_ = Hand::Up;
+        return;
+    }
+    const SceneObject* overlay = manager->tapToPlay.get();
+    if (overlay != nullptr && overlay->activeInHierarchy()) {
+        tapAt(*h, Viewport::sizeOf(runtime) * 0.5f);
+        return;
+    }
+    tapButton(runtime, *h, "PlayAgain");
+}
+
+void DropBot::tapAt(ScriptedInputSource& h, const Vec2& at) {
+    h.press(at);
+    hand_ = Hand::Pressing;
+    cooldown_ = kTapCooldown;
+}
+
+void DropBot::tapButton(Runtime& runtime, ScriptedInputSource& h, const char* name) {
+    SceneObject* button = runtime.world().find(name);
+    Canvas* canvas = runtime.world().findComponent<Canvas>();
+    if (button == nullptr || canvas == nullptr) {
+        return;
+    }
+    tapAt(h, canvas->worldToScreen(button->transform().position()));
+}
+
+float DropBot::wantedTurn(Runtime& runtime) const {
+    const PlayerController* ball = PlayerController::agent.get();
+    const SceneObject* model = ball != nullptr ? activeModel(*ball) : nullptr;
+    if (model == nullptr) {
+        return 0.0f;
+    }
+    const Vec3 at = model->transform().position();
+    // The nearest ring below: the highest segments under the ball.
+    float ringY = -std::numeric_limits<float>::infinity();
+    const auto segments = runtime.world().findComponents<RingController>();
+    for (const RingController* s : segments) {
+        const float y = s->object().transform().position().y;
+        if (y < at.y - 0.3f && y > ringY) {
+            ringY = y;
+        }
+    }
+    float best = 0.0f;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (const RingController* s : segments) {
+        if (std::abs(s->object().transform().position().y - ringY) > 0.01f || !isGap(*s)) {
+            continue;
+        }
+        const float turn = wrap(headingOf(s->object().transform().forward()) - headingOf(at));
+        if (std::abs(turn) < bestDistance) {
+            bestDistance = std::abs(turn);
+            best = turn;
+        }
+    }
+    return std::clamp(best, -kMaxTurnPerFrame, kMaxTurnPerFrame);
+}
+
+void DropBot::steer(Runtime& runtime, ScriptedInputSource& h) {
+    const Vec2 screen = Viewport::sizeOf(runtime);
+    const Vec2 middle = screen * 0.5f;
+    if (hand_ == Hand::Up) {
+        h.press(middle);
+        hand_ = Hand::Pressing;
+        return;
+    }
+    hand_ = Hand::Holding;
+    const MouseDrag* drag = MouseDrag::instance.get();
+    const float dt = runtime.time().frameTime();
+    if (drag == nullptr || drag->rotateSpeed == 0.0f || dt <= 0.0f) {
+        return;
+    }
+    // The ball turns by -"Mouse X" x rotateSpeed x frame time degrees; "Mouse X" is the move in
+    // pixels of a 1080-wide screen times 0.1.
+    const float mouseX = -wantedTurn(runtime) / (drag->rotateSpeed * dt);
+    const float dx = mouseX / Input::kAxisScale * screen.x / Input::kAxisReferenceWidth;
+    const Vec2 next{h.position().x + dx, h.position().y};
+    if (next.x < screen.x * kEdgeShare || next.x > screen.x * (1.0f - kEdgeShare)) {
+        h.release();
+        hand_ = Hand::Up;
+        return;
+    }
+    h.moveTo(next);
+}
+
+}  // namespace quorvik

@@ -1,0 +1,32 @@
+#include "drop/menu/AudioManager.h"
+
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "profile/GameData.h"
+
+namespace quorvik {
+
+void AudioManager::describe(ClassInfo& c) {
+    c.staticField("instance", &AudioManager::instance)
+        .field("BGM", &AudioManager::BGM)
+        .field("btnSound", &AudioManager::btnSound)
+        .field("dimondSound", &AudioManager::dimondSound)
+        .field("powerSound", &AudioManager::powerSound)
+        .field("moveSound", &AudioManager::moveSound)
+        .field("crashSound", &AudioManager::crashSound);
+}
+
+void AudioManager::onCreated() {
+    // A later keeper replaces the handle; earlier ones stay with their own music.
+    instance = this;
+    object().setSurvivesLoads(true);
+    if (GameData::GetMusic() == 1) {
+        Log::debug("off");
+        if (SceneObject* music = BGM.get()) {
+            music->setActive(false);
+        }
+    }
+}
+
+}  // namespace quorvik

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/Handle.h"
+#include "platform/scene/Behaviour.h"
+
+namespace quorvik {
+
+class ClassInfo;
+class SceneObject;
+
+// The audio keeper: survives scene loads and holds the background music and the sound-effect
+// objects that the play scene plays.
+class AudioManager : public Behaviour {
+  public:
+    static void describe(ClassInfo& c);
+
+    // The latest audio keeper created.
+    static inline Handle<AudioManager> instance;
+
+    Handle<SceneObject> BGM;
+    Handle<SceneObject> btnSound;
+    Handle<SceneObject> dimondSound;
+    Handle<SceneObject> powerSound;
+    Handle<SceneObject> moveSound;
+    Handle<SceneObject> crashSound;
+
+    void onCreated() override;
+};
+
+}  // namespace quorvik
