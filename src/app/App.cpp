@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AppRuntime.h"
+#include "app/demo/DemoDriver.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -22,6 +23,8 @@ namespace {
 // Set by SIGINT/SIGTERM so that the loop ends cleanly and the store is committed.
 volatile std::sig_atomic_t stopRequested = 0;
 
+constexpr double kDefaultDemoSeconds = 60.0;
+
 void onStopSignal(int) {
     stopRequested = 1;
 }
@@ -40,7 +43,8 @@ App::~App() = default;
 int App::run() {
     AppRuntime::Settings settings;
     settings.headless = options_.headless;
-    settings.ads = options_.headless ? AdSandboxSettings::forHeadless() : AdSandboxSettings::forApp();
+    settings.ads =
+        options_.headless ? AdSandboxSettings::forHeadless() : AdSandboxSettings::forApp();
     std::string error;
     if (!options_.ads.empty() && !settings.ads.apply(options_.ads, &error)) {
         std::cerr << "quorvik: --ads " << options_.ads << ": " << error << "\n";
@@ -54,7 +58,7 @@ int App::run() {
     // A run with a frame count is a check or a benchmark: it runs on the fixed step as fast as
     // it can. Otherwise frames follow the real clock.
     std::unique_ptr<Clock> clock;
-    if (options_.frames) {
+    if (options_.frames || (options_.headless && !options_.demo.empty())) {
         clock = std::make_unique<FixedClock>();
     } else {
         clock = std::make_unique<RealClock>();
@@ -73,9 +77,28 @@ int App::run() {
     }
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
+    if (!options_.demo.empty()) {
+        startDemo();
+    }
     loop();
+    if (demo_) {
+        demo_->end(*runtime_);
+    }
     runtime_->shutdown();
     return 0;
+}
+
+void App::startDemo() {
+    // A headless demo runs on the fixed step, as fast as it can, for a minute unless told.
+    const bool headless = options_.headless;
+    std::optional<double> seconds = options_.seconds;
+    if (headless && !seconds) {
+        seconds = kDefaultDemoSeconds;
+    }
+    if (startScene_ < 0) {
+        startScene_ = BuildTable::kGamePlay;
+    }
+    demo_ = std::make_unique<DemoDriver>(std::cout, headless, seconds);
 }
 
 bool App::prepareDataFolder() {
@@ -131,8 +154,17 @@ void App::loop() {
         if (options_.frames && n >= *options_.frames) {
             break;
         }
+        if (demo_) {
+            demo_->beforeFrame(*runtime_);
+        }
         runtime_->frame();
-        if (!options_.frames) {
+        if (demo_) {
+            demo_->afterFrame(*runtime_);
+            if (demo_->finished()) {
+                break;
+            }
+        }
+        if (!options_.frames && !(options_.headless && demo_)) {
             next += framePeriod;
             std::this_thread::sleep_until(next);
         }

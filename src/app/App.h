@@ -7,6 +7,7 @@
 
 namespace quorvik {
 
+class DemoDriver;
 class Runtime;
 
 // One run of the app: opens the save data, builds the runtime and its scenes, and drives frames
@@ -24,11 +25,13 @@ class App {
     bool openSaveData();
     bool chooseStartScene();
     void loop();
+    void startDemo();
 
     AppOptions options_;
     std::unique_ptr<Runtime> runtime_;
     int startScene_ = -1;
     std::filesystem::path dataFolder_;
+    std::unique_ptr<DemoDriver> demo_;
 };
 
 }  // namespace quorvik

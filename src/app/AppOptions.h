@@ -15,6 +15,9 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;
     std::string scenario;
     std::string ads;
+    // "drop": a bot plays the drop game; `seconds` bounds the demo.
+    std::string demo;
+    std::optional<double> seconds;
     // Set when --describe was given; empty lists the classes.
     std::optional<std::string> describe;
 

@@ -44,6 +44,8 @@ std::unique_ptr<Runtime> AppRuntime::create(std::unique_ptr<Clock> clock, std::u
     return runtime;
 }
 
-void AppRuntime::registerClasses() { ClassCatalog::registerAll(); }
+void AppRuntime::registerClasses() {
+    ClassCatalog::registerAll();
+}
 
 }  // namespace quorvik

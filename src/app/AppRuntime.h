@@ -14,7 +14,7 @@ class Runtime;
 // Puts the app's runtime together: the build table, the described classes and the platform
 // services, the same way for the window, headless runs and scenarios.
 class AppRuntime {
-public:
+  public:
     struct Settings {
         bool headless = true;
         std::filesystem::path dataFolder;  // screenshots go below it

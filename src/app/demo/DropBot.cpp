@@ -17,7 +17,6 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
-#include "profile/GameData.h"
 
 namespace quorvik {
 
@@ -28,6 +27,9 @@ constexpr float kMaxTurnPerFrame = 7.0f;
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 // The pointer is lifted and put back in the middle before it reaches the screen's edge.
 constexpr float kEdgeShare = 0.15f;
+// How far below a ring the ball must be before the bot looks at the next one (the ball's
+// radius and half the ring's thickness, with room to spare).
+constexpr float kPassedMargin = 0.7f;
 // Frames to wait after a tap before the next one, so that screens can change.
 constexpr int kTapCooldown = 20;
 
@@ -120,12 +122,12 @@ float DropBot::wantedTurn(Runtime& runtime) const {
         return 0.0f;
     }
     const Vec3 at = model->transform().position();
-    // The nearest ring below: the highest segments under the ball.
+    // The ring to pass next: the highest one the ball has not yet fully fallen through.
     float ringY = -std::numeric_limits<float>::infinity();
     const auto segments = runtime.world().findComponents<RingController>();
     for (const RingController* s : segments) {
         const float y = s->object().transform().position().y;
-        if (y < at.y - 0.3f && y > ringY) {
+        if (y < at.y + kPassedMargin && y > ringY) {
             ringY = y;
         }
     }

@@ -103,9 +103,23 @@ void addAdd(ScenarioCommands& t) {
         });
 }
 
+void addBot(ScenarioCommands& t) {
+    t.addCommand(
+        "bot",
+        [](const Words& a) {
+            auto e = ScenarioArgs::count(a, 2, 2, "bot drop on|off");
+            if (e.empty()) {
+                e = ScenarioArgs::oneOf(a[0], {"drop"});
+            }
+            return e.empty() ? ScenarioArgs::oneOf(a[1], {"on", "off"}) : e;
+        },
+        [](ScenarioRunner& r, const Words& a) { r.setBot(a[1].text == "on"); });
+}
+
 }  // namespace
 
 void ScenarioDriveCommands::addTo(ScenarioCommands& table) {
+    addBot(table);
     addFrames(table);
     addCall(table);
     addAdd(table);

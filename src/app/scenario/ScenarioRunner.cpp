@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/AppRuntime.h"
+#include "app/demo/DropBot.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -173,8 +174,15 @@ std::string ScenarioRunner::where(const ScenarioLine& line) const {
 
 void ScenarioRunner::frames(std::uint64_t count) {
     for (std::uint64_t i = 0; i < count; ++i) {
+        if (bot_) {
+            bot_->beforeFrame(*runtime_);
+        }
         runtime_->frame();
     }
+}
+
+void ScenarioRunner::setBot(bool playing) {
+    bot_ = playing ? std::make_unique<DropBot>() : nullptr;
 }
 
 void ScenarioRunner::record(const CheckResult& result) {

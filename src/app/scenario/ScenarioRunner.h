@@ -15,6 +15,7 @@
 namespace quorvik {
 
 class Behaviour;
+class DropBot;
 class FixedClock;
 class Runtime;
 class SceneObject;
@@ -42,8 +43,9 @@ class ScenarioRunner {
     Runtime& runtime() { return *runtime_; }
     FixedClock& clock() { return *clock_; }
     std::ostream& out() { return out_; }
-    // Runs whole frames.
+    // Runs whole frames (the bot, when it plays, acts before each).
     void frames(std::uint64_t count);
+    void setBot(bool playing);
     // Records the outcome of the check on the current line.
     void record(const CheckResult& result);
     // A line about the current command that is not a check ("NOTE FILE:LINE: text").
@@ -76,6 +78,7 @@ class ScenarioRunner {
     std::vector<std::string> errors_;
     std::vector<std::pair<int, std::string>> tokenErrors_;
     std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<DropBot> bot_;
     FixedClock* clock_ = nullptr;
     std::filesystem::path tempDir_;
     const ScenarioLine* current_ = nullptr;

@@ -168,6 +168,28 @@ void addPush(ScenarioCommands& t) {
         });
 }
 
+void addAdEvent(ScenarioCommands& t) {
+    t.addCommand(
+        "ad",
+        [](const Words& a) {
+            auto e = ScenarioArgs::count(a, 3, 3, "ad NETWORK KIND EVENT");
+            if (e.empty()) {
+                e = validateAdKind(a[0], a[1]);
+            }
+            if (e.empty() && !AdSandbox::isEvent(a[2].text)) {
+                e = "\"" + a[2].text +
+                    "\" is not one of loaded|failed|opened|closed|finished|skipped|clicked";
+            }
+            return e;
+        },
+        [](ScenarioRunner& r, const Words& a) {
+            AdSandbox* s = sandbox(r);
+            if (s == nullptr || !s->deliver(a[0].text, a[1].text, a[2].text)) {
+                r.note("no " + a[0].text + " " + a[1].text + " ad has been asked for");
+            }
+        });
+}
+
 // --- checks ---------------------------------------------------------------------------------
 
 std::string quoted(const std::vector<std::string>& texts) {
@@ -299,6 +321,7 @@ void ScenarioWorldCommands::addTo(ScenarioCommands& table) {
     addOnline(table);
     addAds(table);
     addPush(table);
+    addAdEvent(table);
     addOpened(table);
     addShared(table);
     addQuitAndVibrated(table);

@@ -1,6 +1,7 @@
 #include "platform/ads/AdSandbox.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/ads/AdSlot.h"
 #include "platform/core/Log.h"
@@ -8,6 +9,11 @@
 namespace quorvik {
 
 void AdSandbox::load(const std::shared_ptr<AdSlot>& slot) {
+    std::erase_if(requested_, [](const auto& w) { return w.expired(); });
+    if (std::none_of(requested_.begin(), requested_.end(),
+                     [&](const auto& w) { return w.lock() == slot; })) {
+        requested_.push_back(slot);
+    }
     const AdKindSettings& settings = settings_.get(slot->info().network, slot->info().kind);
     std::string message = settings.errorMessage.empty() ? AdKindSettings::kDefaultErrorMessage
                                                         : settings.errorMessage;
@@ -129,6 +135,50 @@ bool AdSandbox::clickShowing() {
         }
     });
     return true;
+}
+
+namespace {
+
+std::optional<AdSlot::Injected> slotEvent(std::string_view event) {
+    using E = AdSlot::Injected;
+    static constexpr std::pair<std::string_view, E> kEvents[] = {
+        {"loaded", E::Loaded},   {"failed", E::Failed},     {"opened", E::Opened},
+        {"closed", E::Closed},   {"finished", E::Finished}, {"skipped", E::Skipped},
+        {"clicked", E::Clicked},
+    };
+    for (const auto& [name, e] : kEvents) {
+        if (name == event) {
+            return e;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool AdSandbox::isEvent(std::string_view event) {
+    return slotEvent(event).has_value();
+}
+
+bool AdSandbox::deliver(std::string_view network, std::string_view kind, std::string_view event) {
+    const auto injected = slotEvent(event);
+    if (!injected) {
+        return false;
+    }
+    bool any = false;
+    for (const auto& weak : requested_) {
+        const auto slot = weak.lock();
+        if (!slot || slot->info().network != network || slot->info().kind != kind) {
+            continue;
+        }
+        any = true;
+        timeline_.at(now_, [weak, e = *injected] {
+            if (const auto s = weak.lock()) {
+                s->inject(e);
+            }
+        });
+    }
+    return any;
 }
 
 }  // namespace quorvik

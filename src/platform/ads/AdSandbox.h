@@ -46,6 +46,13 @@ class AdSandbox : public AdBackend {
     bool clickShowing();
     std::size_t pendingCount() const { return timeline_.pendingCount(); }
 
+    // Reports `event` ("loaded", "failed", "opened", "closed", "finished", "skipped",
+    // "clicked") at the next boundary to every live ad of that network and kind that has been
+    // asked to load, for orders the sandbox would not make by itself. False for an unknown
+    // event or when no such ad exists.
+    bool deliver(std::string_view network, std::string_view kind, std::string_view event);
+    static bool isEvent(std::string_view event);
+
   private:
     struct Current {
         std::uint64_t show = 0;
@@ -67,6 +74,7 @@ class AdSandbox : public AdBackend {
     std::uint64_t lastShow_ = 0;
     std::optional<Current> current_;
     std::vector<std::weak_ptr<AdSlot>> banners_;
+    std::vector<std::weak_ptr<AdSlot>> requested_;
     std::vector<AdShowRecord> shows_;
 };
 

@@ -86,4 +86,33 @@ void AdSlot::reportClicked() {
     notify(listener_.clicked);
 }
 
+void AdSlot::inject(Injected event) {
+    switch (event) {
+        case Injected::Loaded:
+            state_ = State::Loaded;
+            notify(listener_.loaded);
+            break;
+        case Injected::Failed:
+            state_ = State::Empty;
+            notify(listener_.failed, std::string("Injected failure"));
+            break;
+        case Injected::Opened:
+            state_ = State::Showing;
+            opened_ = true;
+            notify(listener_.opened);
+            break;
+        case Injected::Closed:
+        case Injected::Finished:
+        case Injected::Skipped:
+            state_ = State::Empty;
+            notify(listener_.closed, event == Injected::Finished  ? ShowResult::Finished
+                                     : event == Injected::Skipped ? ShowResult::Skipped
+                                                                  : ShowResult::Failed);
+            break;
+        case Injected::Clicked:
+            notify(listener_.clicked);
+            break;
+    }
+}
+
 }  // namespace quorvik

@@ -53,6 +53,11 @@ class AdSlot : public std::enable_shared_from_this<AdSlot> {
     void reportClosed(ShowResult result);
     void reportClicked();
 
+    // For scripted runs, orders the network would not make: the event reaches the listener
+    // whatever state the ad is in, and the state follows it.
+    enum class Injected { Loaded, Failed, Opened, Closed, Finished, Skipped, Clicked };
+    void inject(Injected event);
+
   private:
     AdBackend& backend_;
     AdSlotInfo info_;
