@@ -137,7 +137,7 @@ SceneObject& buildBall(World& w, GameManager& manager, const Materials& m) {
     ball.opsiteColor = colours(kSegmentColours);
     ball.timee = kColourPeriod;
     for (int i = 0; i < MeshCatalog::kCharacters; ++i) {
-        SceneObject& model = SceneKit::object(w, "Character " + std::to_string(i), &root,
+        SceneObject& model = SceneKit::object(w, "Character" + std::to_string(i), &root,
                                               {0.0f, 0.0f, kOrbitRadius});
         model.transform().setLocalEulerAngles({0.0f, -180.0f, 0.0f});
         model.transform().setLocalScale(Vec3::one() * (2.0f * kBallRadius));
@@ -237,10 +237,10 @@ std::vector<TemplateRef> segmentTemplates() {
 
 void buildRing(World& w, SceneObject& set, int ring, bool firstRing) {
     const float y = -kRingSpacing * static_cast<float>(ring);
-    SceneObject& r = SceneKit::object(w, "Ring " + std::to_string(ring), &set, {0.0f, y, 0.0f});
+    SceneObject& r = SceneKit::object(w, "Ring" + std::to_string(ring), &set, {0.0f, y, 0.0f});
     r.add<WheelHandler>();
     for (int s = 0; s < kSegmentsPerRing; ++s) {
-        SceneObject& slot = SceneKit::object(w, "Slot " + std::to_string(s), &r);
+        SceneObject& slot = SceneKit::object(w, "Slot" + std::to_string(s), &r);
         slot.transform().setLocalEulerAngles({0.0f, 30.0f * static_cast<float>(s), 0.0f});
         auto& holder = SceneKit::object(w, "Holder", &slot).add<LeafsHandler>();
         holder.Leafs = segmentTemplates();
@@ -282,7 +282,7 @@ void buildStack(World& w, GameManager& manager, const Materials& m) {
     for (int i = 0; i < kSets; ++i) {
         const float top = kFirstRingY - kRingSpacing * kRingsPerSet * static_cast<float>(i);
         SceneObject& set =
-            SceneKit::object(w, "Set " + std::to_string(i), nullptr, {0.0f, top, 0.0f});
+            SceneKit::object(w, "Set" + std::to_string(i), nullptr, {0.0f, top, 0.0f});
         set.setTag("Platform");
         auto& box = set.add<BoxCollider>();
         box.setCenter({0.0f, -kRingSpacing * 0.5f, 0.0f});

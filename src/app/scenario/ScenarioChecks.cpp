@@ -9,6 +9,7 @@
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text3D.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/BuildTable.h"
@@ -196,13 +197,19 @@ void addEnabled(ScenarioCommands& t) {
         [](ScenarioRunner& r, const Words& a) {
             const ScenarioPath path = ScenarioArgs::toPath(a[0]);
             std::string error;
-            Behaviour* c =
-                path.hasMember() ? r.referencedComponent(path, error) : r.component(path, error);
+            Behaviour* c = path.hasMember() || !path.onClass.empty()
+                               ? r.referencedComponent(path, error)
+                               : r.component(path, error);
             if (c == nullptr) {
                 return holds(false, error.empty() ? path.text() + " is not a component" : error);
             }
+            // A button is enabled for the player when it is interactable.
+            bool enabled = c->enabled();
+            if (const auto* button = dynamic_cast<const Button*>(c)) {
+                enabled = enabled && button->interactable;
+            }
             const bool want = a[1].text == "true";
-            return holds(c->enabled() == want, c->enabled() ? "enabled" : "disabled");
+            return holds(enabled == want, enabled ? "enabled" : "disabled");
         });
 }
 

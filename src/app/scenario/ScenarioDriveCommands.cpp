@@ -71,6 +71,36 @@ void addCall(ScenarioCommands& t) {
         });
 }
 
+// Puts the game into a state for a check: a field of a component or a class-wide value.
+void addSet(ScenarioCommands& t) {
+    t.addCommand(
+        "set",
+        [](const Words& a) {
+            auto e = ScenarioArgs::count(a, 2, 2, "set TARGET.FIELD VALUE");
+            if (e.empty()) {
+                e = ScenarioArgs::fieldPath(a[0]);
+            }
+            if (e.empty() && !ScenarioArgs::toPath(a[0]).childSteps.empty()) {
+                e = "set takes a field, not a child of one";
+            }
+            return e.empty() ? ScenarioArgs::literal(a[1]) : e;
+        },
+        [](ScenarioRunner& r, const Words& a) {
+            const ScenarioPath path = ScenarioArgs::toPath(a[0]);
+            std::string error;
+            const FieldInfo* field = path.field(error);
+            Behaviour* instance = field->isStatic ? nullptr : r.component(path, error);
+            Value value;
+            ScenarioCompare::parseLiteral(a[1], value);
+            if ((!field->isStatic && instance == nullptr) ||
+                !field->write(instance, path.index, value)) {
+                r.note("not set: " + (error.empty()
+                                          ? path.text() + " does not take " + valueToText(value)
+                                          : error));
+            }
+        });
+}
+
 // A test fixture: a component of a described class on a named object, made when missing.
 void addAdd(ScenarioCommands& t) {
     t.addCommand(
@@ -120,6 +150,7 @@ void addBot(ScenarioCommands& t) {
 
 void ScenarioDriveCommands::addTo(ScenarioCommands& table) {
     addBot(table);
+    addSet(table);
     addFrames(table);
     addCall(table);
     addAdd(table);

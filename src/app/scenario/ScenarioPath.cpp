@@ -58,6 +58,18 @@ bool parseMember(std::string_view text, ScenarioPath& out, std::string& error) {
 
 bool ScenarioPath::parse(std::string_view text, ScenarioPath& out, std::string& error) {
     out = ScenarioPath{};
+    if (const std::size_t colon = text.rfind(':'); colon != std::string_view::npos) {
+        out.onClass = std::string(text.substr(colon + 1));
+        text = text.substr(0, colon);
+        if (out.onClass.empty()) {
+            error = "a class name is missing after :";
+            return false;
+        }
+        if (Registry::shared().find(out.onClass) == nullptr) {
+            error = "no class named " + out.onClass;
+            return false;
+        }
+    }
     const std::size_t dot = text.find('.');
     std::string_view target = text.substr(0, dot);
     if (const std::size_t at = target.find('@'); at != std::string_view::npos) {
@@ -122,6 +134,9 @@ std::string ScenarioPath::text() const {
     }
     for (int step : childSteps) {
         out += fmt::format("/{}", step);
+    }
+    if (!onClass.empty()) {
+        out += fmt::format(":{}", onClass);
     }
     return out;
 }

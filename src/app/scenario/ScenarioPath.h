@@ -19,6 +19,7 @@ struct ScenarioPath {
     std::string member;
     int index = -1;
     std::vector<int> childSteps;
+    std::string onClass;
 
     // False with `error` set when the text is not a path.
     static bool parse(std::string_view text, ScenarioPath& out, std::string& error);

@@ -276,7 +276,22 @@ SceneObject* ScenarioRunner::object(const ScenarioPath& path, std::string& error
     return *o;
 }
 
+Behaviour* ScenarioRunner::componentOn(const ScenarioPath& path, std::string& error) const {
+    SceneObject* o = object(path, error);
+    if (o == nullptr) {
+        return nullptr;
+    }
+    Behaviour* c = o->findComponent(path.onClass);
+    if (c == nullptr) {
+        error = "\"" + o->name() + "\" has no " + path.onClass;
+    }
+    return c;
+}
+
 Behaviour* ScenarioRunner::referencedComponent(const ScenarioPath& path, std::string& error) const {
+    if (!path.onClass.empty()) {
+        return componentOn(path, error);
+    }
     const FieldInfo* field = path.field(error);
     if (field == nullptr || !field->component || !path.childSteps.empty()) {
         return nullptr;

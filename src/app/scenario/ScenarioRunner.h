@@ -58,7 +58,10 @@ class ScenarioRunner {
     // The object a path names: with a field, the object the field refers to (after child
     // steps); without one, the component's own object.
     SceneObject* object(const ScenarioPath& path, std::string& error) const;
-    // The component a reference field points to (no child steps), or nullptr.
+    // The component of class path.onClass on the object the path names.
+    Behaviour* componentOn(const ScenarioPath& path, std::string& error) const;
+    // The component a reference field points to (no child steps), or nullptr; with `:Class`,
+    // the component of that class on the object.
     Behaviour* referencedComponent(const ScenarioPath& path, std::string& error) const;
     SceneObject* objectNamed(const std::string& name) const;
     // Where `expect log` goes on searching from, and what `expect opened` has seen.
