@@ -71,13 +71,15 @@ class ContactTracker {
     void mergeRepeats();
     void queue(const Pair& pair, bool begin);
     void deliver(const Report& report);
-    static void deliverTo(const Side& self, const Side& other, Kind kind, const Collision& c);
-    static void deliverToObject(SceneObject& object, const Side& other, Kind kind,
-                                const Collision& c);
+    void deliverTo(const Side& self, const Side& other, Kind kind, const Collision& c);
+    void deliverToObject(SceneObject& object, const Side& other, Kind kind, const Collision& c);
 
     std::vector<Pair> active_;   // sorted by key
     std::vector<Pair> current_;  // being filled during a step
     std::vector<Report> reports_;
+    // The receivers of one object, copied since a receiver may add components. Plain pointers
+    // will do: nothing is freed before the end of the frame, and a dispatch never nests.
+    std::vector<Behaviour*> receivers_;
 };
 
 }  // namespace quorvik

@@ -578,9 +578,15 @@ void PhysicsEngine::sweep(ColliderState& mover, const btTransform& from, const b
     segment_.getUnscaledPoints()[1] =
         -(from.getBasis().transpose() * (to.getOrigin() - from.getOrigin()));
     const btMinkowskiSumShape swept(mover.shape.get(), &segment_);
+    // The bounds of both ends hold the whole way (the sum's own bounds take many queries).
     btVector3 low;
     btVector3 high;
-    swept.getAabb(from, low, high);
+    btVector3 endLow;
+    btVector3 endHigh;
+    mover.shape->getAabb(from, low, high);
+    mover.shape->getAabb(to, endLow, endHigh);
+    low.setMin(endLow);
+    high.setMax(endHigh);
     candidates_.found.clear();
     broadphase_.aabbTest(low, high, candidates_);
     for (const btCollisionObject* other : candidates_.found) {
