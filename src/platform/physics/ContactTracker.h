@@ -20,6 +20,12 @@ class SceneObject;
 
 class ContactTracker {
   public:
+    // How far apart two colliders may be and still count as touching. Touching triggers sit at
+    // about +1e-7; solid contacts rest a little apart between solver passes, so they count a
+    // little further out (like a contact offset).
+    static constexpr float kTriggerTolerance = 1e-3f;
+    static constexpr float kContactTolerance = 1e-2f;
+
     // Each step: beginStep(), touch() for every touching pair found (in any order, repeats
     // allowed), endStep() to turn the differences into reports, then dispatch().
     void beginStep();
