@@ -2,7 +2,13 @@
 // layer and through bare library calls on the same world, in the same run.
 //
 // The argument is the sphere's speed in units per second: at 5 it moves 0.1 a step, under its
-// radius, and is never swept; at 120 it moves 2.4 a step and every step sweeps it.
+// radius, and is never swept; at 120 it moves 2.4 a step and our layer sweeps it every step.
+// The bare step does not, and misses boxes (see contacts/step: pairs touching after the step);
+// "bare+librarySweep" adds the library's own convex sweep, which is what it would take.
+//
+// The machine is shared: compare medians of interleaved repetitions, e.g.
+//   quorvik_bench --benchmark_filter=PhysicsStep --benchmark_min_time=0.05
+//       --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -85,7 +91,21 @@ void ours(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(contacts) / static_cast<double>(state.iterations()));
 }
 
-void bare(benchmark::State& state) {
+// Every object a convex shape crosses on its way, as a bare caller would collect them.
+class AllOnTheWay : public btCollisionWorld::ConvexResultCallback {
+  public:
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
+        ++hits;
+        (void)result;
+        return m_closestHitFraction;
+    }
+    std::size_t hits = 0;
+};
+
+// The same world stepped by bare calls; with `sweep`, the sphere is also swept along its move
+// each step with the library's own convex sweep, which is what a bare caller needs not to miss
+// the boxes it passes.
+void bareStep(benchmark::State& state, bool sweep) {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher(&configuration);
     btDbvtBroadphase broadphase;
@@ -118,9 +138,16 @@ void bare(benchmark::State& state) {
     Path path(static_cast<float>(state.range(0)));
     world.stepSimulation(kStep, 0, kStep);
     std::size_t contacts = 0;
+    std::size_t swept = 0;
     for (auto _ : state) {
         const Vec3 p = path.next();
+        const btTransform from = sphere.getWorldTransform();
         sphere.getWorldTransform().setOrigin(btVector3(p.x, p.y, p.z));
+        if (sweep) {
+            AllOnTheWay onTheWay;
+            world.convexSweepTest(&sphereShape, from, sphere.getWorldTransform(), onTheWay);
+            swept += onTheWay.hits;
+        }
         world.stepSimulation(kStep, 0, kStep);
         // Reading the contacts back is part of any step that reports them.
         for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
@@ -134,6 +161,7 @@ void bare(benchmark::State& state) {
         }
     }
     benchmark::DoNotOptimize(contacts);
+    benchmark::DoNotOptimize(swept);
     state.counters["contacts/step"] =
         benchmark::Counter(static_cast<double>(contacts) / static_cast<double>(state.iterations()));
     world.removeCollisionObject(&sphere);
@@ -142,7 +170,20 @@ void bare(benchmark::State& state) {
     }
 }
 
+void bare(benchmark::State& state) {
+    bareStep(state, false);
+}
+
+void bareSwept(benchmark::State& state) {
+    bareStep(state, true);
+}
+
 }  // namespace
 
 BENCHMARK(ours)->Name("PhysicsStep600/ours")->Arg(5)->Arg(120)->Unit(benchmark::kMicrosecond);
 BENCHMARK(bare)->Name("PhysicsStep600/bare")->Arg(5)->Arg(120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bareSwept)
+    ->Name("PhysicsStep600/bare+librarySweep")
+    ->Arg(5)
+    ->Arg(120)
+    ->Unit(benchmark::kMicrosecond);

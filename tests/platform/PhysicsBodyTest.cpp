@@ -48,9 +48,10 @@ TEST_F(PhysicsBodyTest, TwoFrozenBodiesPlacedOverlappingBothHearABeginInTheFirst
     EXPECT_EQ(world().find("carB"), nullptr);
 }
 
-TEST_F(PhysicsBodyTest, AVelocityDrivenBodyStopsAgainstAStaticBoxWithOneBegin) {
+TEST_F(PhysicsBodyTest, AVelocityDrivenBodyStopsAgainstAStaticBoxWithOneBeginAndBacksOff) {
     SceneObject& rider = ball("rider", {0, 0, -3}, 0.5f, false, false);
-    rider.add<Driver>().velocity = {0, 0, 5};
+    Driver& driver = rider.add<Driver>();
+    driver.velocity = {0, 0, 5};
     wall("barrier", {0, 0, 0}, {4, 4, 1});
     runtime->runFrames(180);
     EXPECT_EQ(journal, (Journal{"rider:hit+:barrier", "barrier:hit+:rider"}));
@@ -60,9 +61,15 @@ TEST_F(PhysicsBodyTest, AVelocityDrivenBodyStopsAgainstAStaticBoxWithOneBegin) {
     ASSERT_FALSE(hit.contacts.empty());
     EXPECT_NEAR(hit.contacts[0].normal.z, -1.0f, 1e-3f);  // from the barrier towards the rider
     EXPECT_NEAR(hit.contacts[0].point.z, -0.5f, 0.05f);
+
     // It rests on the face at z = -0.5, pushing, without sinking in or bouncing off.
     EXPECT_NEAR(rider.transform().position().z, -1.0f, 0.02f);
     EXPECT_FALSE(rider.get<RigidBody>()->isSleeping());
+
+    journal.clear();
+    driver.velocity = {0, 0, -5};
+    runtime->runFrames(30);
+    EXPECT_EQ(journal, (Journal{"rider:hit-:barrier", "barrier:hit-:rider"}));
 }
 
 TEST_F(PhysicsBodyTest, ABodyDrivenSlowerThanTheSleepThresholdStaysAwake) {

@@ -27,6 +27,8 @@ TEST_F(PhysicsRaycastTest, TheNearestColliderAlongTheRayIsHitWithinTheLength) {
         {{0, 0, 0}, {0, 0, 1}, 3.9f, nullptr, 0, {}},
         {{0, 0, 0}, {0, 0, -1}, PhysicsWorld::kUnlimited, nullptr, 0, {}},
         {{0, 5, 0}, {0, 0, 1}, PhysicsWorld::kUnlimited, nullptr, 0, {}},
+        // From inside the near box: only the far one is met.
+        {{0, 0, 5}, {0, 0, 1}, PhysicsWorld::kUnlimited, "far", 4.0f, {0, 0, -1}},
         // From the side, into the near box.
         {{3, 0, 5}, {-1, 0, 0}, 100.0f, "near", 2.0f, {1, 0, 0}},
     };

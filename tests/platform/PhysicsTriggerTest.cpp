@@ -40,44 +40,55 @@ TEST_F(PhysicsTriggerTest, TouchingFacesCountAndAGapDoesNot) {
 struct Departure {
     const char* name;
     std::function<void(World&, SceneObject&)> leave;
-    Journal expected;
+    bool departedHears;  // whether the departed object hears the end too
     friend void PrintTo(const Departure& d, std::ostream* out) { *out << d.name; }
 };
 
-class PhysicsDepartureTest : public PhysicsTest, public ::testing::WithParamInterface<Departure> {};
+class PhysicsDepartureTest : public PhysicsTest,
+                             public ::testing::WithParamInterface<std::tuple<Departure, bool>> {};
 
-// However a collider goes away mid-contact, the contact ends once; a departed object that is
-// still alive and active hears the end too.
+// However a collider goes away mid-contact, trigger or solid, the contact ends once; a departed
+// object that is still alive and active hears the end too.
 TEST_P(PhysicsDepartureTest, EndsTheContactOnce) {
-    SceneObject& probe = ball("probe", {0, 0, 0}, 0.5f, true, true);
-    SceneObject& gate = wall("gate", {0, 0, 0}, {2, 2, 2}, true);
-    runtime->runFrames(2);
+    const auto& [departure, trigger] = GetParam();
+    // A frozen body stays where it is put, overlapping the gate, so the contact lasts.
+    SceneObject& probe = ball("probe", {0, 0, 0}, 0.5f, false, false);
+    probe.get<RigidBody>()->freezeAll();
+    SceneObject& gate = wall("gate", {0, 0, 0}, {2, 2, 2}, trigger);
+    runtime->runFrames(4);
     ASSERT_EQ(journal.size(), 2u);
     journal.clear();
 
-    GetParam().leave(world(), gate);
+    departure.leave(world(), gate);
     runtime->runFrames(5);
-    EXPECT_EQ(journal, GetParam().expected);
+    const std::string end = trigger ? ":trigger-:" : ":hit-:";
+    Journal expected{"probe" + end + "gate"};
+    if (departure.departedHears) {
+        expected.push_back("gate" + end + "probe");
+    }
+    EXPECT_EQ(journal, expected);
     EXPECT_EQ(physics.contactCount(), 0u);
-    (void)probe;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, PhysicsDepartureTest,
-    ::testing::Values(
-        Departure{"DisablingTheCollider",
-                  [](World&, SceneObject& o) { o.get<BoxCollider>()->setEnabled(false); },
-                  {"probe:trigger-:gate", "gate:trigger-:probe"}},
-        Departure{"RemovingTheCollider",
-                  [](World&, SceneObject& o) { o.removeComponent(*o.get<BoxCollider>()); },
-                  {"probe:trigger-:gate", "gate:trigger-:probe"}},
-        Departure{"DeactivatingTheObject",
-                  [](World&, SceneObject& o) { o.setActive(false); },
-                  {"probe:trigger-:gate"}},
-        Departure{"DestroyingTheObject",
-                  [](World& w, SceneObject& o) { w.destroy(o); },
-                  {"probe:trigger-:gate"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            Departure{"DisablingTheCollider",
+                      [](World&, SceneObject& o) { o.get<BoxCollider>()->setEnabled(false); },
+                      true},
+            Departure{"RemovingTheCollider",
+                      [](World&, SceneObject& o) { o.removeComponent(*o.get<BoxCollider>()); },
+                      true},
+            Departure{"DeactivatingTheObject", [](World&, SceneObject& o) { o.setActive(false); },
+                      false},
+            Departure{"DestroyingTheObject", [](World& w, SceneObject& o) { w.destroy(o); },
+                      false}),
+        ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "Trigger" : "Solid");
+    });
 
 TEST_F(PhysicsTriggerTest, ColliderOnAChildReportsToTheBodysObjectToo) {
     {

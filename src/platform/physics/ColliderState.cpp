@@ -87,6 +87,19 @@ std::unique_ptr<btConvexShape> makeHull(const ColliderShape& s, const Vec3& scal
 
 }  // namespace
 
+ColliderState* ColliderState::of(const btCollisionObject* object, int index) {
+    if (object == nullptr) {
+        return nullptr;
+    }
+    if (object->getUserIndex() == kOwnObject) {
+        return static_cast<ColliderState*>(object->getUserPointer());
+    }
+    if (object->getUserIndex() == BodyState::kBody) {
+        return static_cast<const BodyState*>(object->getUserPointer())->partAt(index);
+    }
+    return nullptr;
+}
+
 ColliderState::ColliderState(PhysicsEngine& engine_, Collider& collider_, std::uint32_t id_)
     : engine(engine_), collider(collider_), id(id_) {}
 

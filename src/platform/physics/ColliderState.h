@@ -21,6 +21,10 @@ class ColliderState {
     // What the library objects' user index says their user pointer is.
     static constexpr int kOwnObject = 1;
 
+    // Who a library object stands for: its own collider, or for a body, the collider of its
+    // compound's child `index` (nullptr when there is none).
+    static ColliderState* of(const btCollisionObject* object, int index);
+
     ColliderState(PhysicsEngine& engine, Collider& collider, std::uint32_t id);
     ~ColliderState();
     ColliderState(const ColliderState&) = delete;

@@ -178,9 +178,11 @@ void ContactTracker::deliverToObject(SceneObject& object, const Side& other, Kin
     if (object.isDestroyRequested() || !object.activeInHierarchy()) {
         return;
     }
-    // A copy: a receiver may add components to its object.
-    const auto components = object.components();
-    for (const auto& receiver : components) {
+    receivers_.clear();
+    for (const auto& component : object.components()) {
+        receivers_.push_back(component.get());
+    }
+    for (Behaviour* receiver : receivers_) {
         // A receiver destroyed by an earlier report (or an earlier receiver of this one) is
         // marked by the request at once, though it goes only at the end of the frame.
         if (receiver->isDestroyRequested() || receiver->isDestroyed()) {

@@ -20,6 +20,12 @@ class SceneObject;
 
 class ContactTracker {
   public:
+    // How far apart two colliders may be and still count as touching. Touching triggers sit at
+    // about +1e-7; solid contacts rest a little apart between solver passes, so they count a
+    // little further out (like a contact offset).
+    static constexpr float kTriggerTolerance = 1e-3f;
+    static constexpr float kContactTolerance = 1e-2f;
+
     // Each step: beginStep(), touch() for every touching pair found (in any order, repeats
     // allowed), endStep() to turn the differences into reports, then dispatch().
     void beginStep();
@@ -71,13 +77,15 @@ class ContactTracker {
     void mergeRepeats();
     void queue(const Pair& pair, bool begin);
     void deliver(const Report& report);
-    static void deliverTo(const Side& self, const Side& other, Kind kind, const Collision& c);
-    static void deliverToObject(SceneObject& object, const Side& other, Kind kind,
-                                const Collision& c);
+    void deliverTo(const Side& self, const Side& other, Kind kind, const Collision& c);
+    void deliverToObject(SceneObject& object, const Side& other, Kind kind, const Collision& c);
 
     std::vector<Pair> active_;   // sorted by key
     std::vector<Pair> current_;  // being filled during a step
     std::vector<Report> reports_;
+    // The receivers of one object, copied since a receiver may add components. Plain pointers
+    // will do: nothing is freed before the end of the frame, and a dispatch never nests.
+    std::vector<Behaviour*> receivers_;
 };
 
 }  // namespace quorvik

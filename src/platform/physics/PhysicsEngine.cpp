@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include <BulletCollision/CollisionShapes/btMinkowskiSumShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-
-#include "platform/core/Log.h"
 #include "platform/physics/BodyState.h"
 #include "platform/physics/BulletConversions.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderState.h"
+#include "platform/physics/RayCast.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneObject.h"
 
@@ -19,50 +15,8 @@ namespace quorvik {
 
 namespace {
 
-// Touching triggers sit at about +1e-7; solid contacts rest a little apart between solver
-// passes, so they count as touching a little further out (like a contact offset).
-constexpr float kTriggerTolerance = 1e-3f;
-constexpr float kContactTolerance = 1e-2f;
 constexpr float kMinMass = 1e-3f;
 constexpr float kDefaultGravity = -9.81f;
-
-// What the pairing rules need to know of one side.
-struct Participant {
-    const BodyState* owner = nullptr;
-    bool trigger = false;
-    bool hasShape = false;
-};
-
-Participant participantOf(const ColliderState& s) {
-    return {s.body, s.trigger, s.shape != nullptr};
-}
-
-Participant participantOf(const btCollisionObject* o) {
-    if (o->getUserIndex() == ColliderState::kOwnObject) {
-        return participantOf(*static_cast<const ColliderState*>(o->getUserPointer()));
-    }
-    if (o->getUserIndex() == BodyState::kBody) {
-        const auto* body = static_cast<const BodyState*>(o->getUserPointer());
-        return {body, false, !body->parts.empty()};
-    }
-    return {};
-}
-
-// Two colliders meet only when one belongs to a body; parts of one body never meet; solids meet
-// only when a moving (non-kinematic) body is involved, since nothing else responds or reports.
-bool allowed(const Participant& a, const Participant& b) {
-    if (!a.hasShape || !b.hasShape) {
-        return false;
-    }
-    if (a.owner == b.owner) {
-        return false;  // the same body, or both still scenery
-    }
-    if (a.trigger || b.trigger) {
-        return true;
-    }
-    return (a.owner != nullptr && a.owner->isDynamic()) ||
-           (b.owner != nullptr && b.owner->isDynamic());
-}
 
 btVector3 freeAxes(RigidBody::Axes frozen) {
     return {frozen.x ? 0.0f : 1.0f, frozen.y ? 0.0f : 1.0f, frozen.z ? 0.0f : 1.0f};
@@ -79,86 +33,11 @@ bool nearlySame(const btTransform& a, const btTransform& b) {
            std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1.0f) < kClose;
 }
 
-// Whether two convex shapes touch: one distance query, with no penetration depth to work out.
-bool touching(const btConvexShape& a, const btTransform& at, const btConvexShape& b,
-              const btTransform& bt) {
-    btGjkEpaSolver2::sResults result;
-    const btVector3 guess = bt.getOrigin() - at.getOrigin();
-    if (!btGjkEpaSolver2::Distance(&a, at, &b, bt, guess, result)) {
-        return result.status == btGjkEpaSolver2::sResults::Penetrating;
-    }
-    // The query measures the shapes without their margins, which round them outwards.
-    return result.distance <= a.getMargin() + b.getMargin() + kTriggerTolerance;
-}
-
-// Collects the nearest hit, or every hit, of a ray.
-class RayCollector : public btCollisionWorld::RayResultCallback {
-  public:
-    struct Hit {
-        ColliderState* collider;
-        float fraction;
-        btVector3 normal;
-    };
-
-    RayCollector(const PhysicsEngine& engine, bool hitTriggers, bool all)
-        : engine_(engine), hitTriggers_(hitTriggers), all_(all) {
-        // The default test is approximate (millimetres off round shapes); picking wants exact.
-        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    }
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o->getUserIndex() == ColliderState::kOwnObject) {
-            return hitTriggers_ || !static_cast<const ColliderState*>(o->getUserPointer())->trigger;
-        }
-        return o->getUserIndex() == BodyState::kBody;
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
-                             bool normalInWorldSpace) override {
-        const int index =
-            result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
-        ColliderState* collider = engine_.colliderOf(result.m_collisionObject, index);
-        if (collider == nullptr) {
-            return m_closestHitFraction;
-        }
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : result.m_collisionObject->getWorldTransform().getBasis() *
-                                           result.m_hitNormalLocal;
-        if (all_) {
-            hits.push_back({collider, result.m_hitFraction, normal});
-            return m_closestHitFraction;
-        }
-        hits.assign(1, {collider, result.m_hitFraction, normal});
-        m_closestHitFraction = result.m_hitFraction;
-        m_collisionObject = result.m_collisionObject;
-        return result.m_hitFraction;
-    }
-
-    std::vector<Hit> hits;
-
-  private:
-    const PhysicsEngine& engine_;
-    bool hitTriggers_;
-    bool all_;
-};
-
 }  // namespace
 
-bool PhysicsEngine::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
-                                                        btBroadphaseProxy* b) const {
-    return engine_.mayPair(static_cast<const btCollisionObject*>(a->m_clientObject),
-                           static_cast<const btCollisionObject*>(b->m_clientObject));
-}
-
 PhysicsEngine::PhysicsEngine()
-    : dispatcher_(&configuration_),
-      filter_(*this),
-      world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+    : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
     world_.getPairCache()->setOverlapFilterCallback(&filter_);
-    segment_.addPoint(btVector3(0, 0, 0), false);
-    segment_.addPoint(btVector3(0, 0, 0), false);
-    segment_.setMargin(0.0f);
     // Still scenery sleeps and is never re-measured; what moves is woken and measured by hand.
     world_.setForceUpdateAllAabbs(false);
     world_.setGravity(btVector3(0.0f, kDefaultGravity, 0.0f));
@@ -549,7 +428,7 @@ void PhysicsEngine::sweepMoved() {
         // of bodies travel and are swept.
         if (s->body != nullptr && !s->body->jumped &&
             distanceMoved(s->detected, to) > s->innerRadius) {
-            sweep(*s, s->detected, to);
+            sweep_.run(*s, s->detected, to, broadphase_, contacts_);
         }
         s->detected = to;
     }
@@ -558,50 +437,12 @@ void PhysicsEngine::sweepMoved() {
         const float moved = distanceMoved(b->detected, to);
         for (ColliderState* part : b->parts) {
             if (!b->jumped && moved > part->innerRadius) {
-                sweep(*part, b->detected * part->localToBody, to * part->localToBody);
+                sweep_.run(*part, b->detected * part->localToBody, to * part->localToBody,
+                           broadphase_, contacts_);
             }
         }
         b->detected = to;
         b->jumped = false;
-    }
-}
-
-bool PhysicsEngine::SweepCandidates::process(const btBroadphaseProxy* proxy) {
-    found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    return true;
-}
-
-void PhysicsEngine::sweep(ColliderState& mover, const btTransform& from, const btTransform& to) {
-    // The volume the shape passes through is the shape stretched along the move (turning on
-    // the way is left out): one touch test against it per object on the way. The sum shape
-    // subtracts its second shape, hence the segment backwards.
-    segment_.getUnscaledPoints()[1] =
-        -(from.getBasis().transpose() * (to.getOrigin() - from.getOrigin()));
-    const btMinkowskiSumShape swept(mover.shape.get(), &segment_);
-    btVector3 low;
-    btVector3 high;
-    swept.getAabb(from, low, high);
-    candidates_.found.clear();
-    broadphase_.aabbTest(low, high, candidates_);
-    for (const btCollisionObject* other : candidates_.found) {
-        if (other == mover.object.get() || !mayPair(mover, other)) {
-            continue;
-        }
-        if (other->getUserIndex() == ColliderState::kOwnObject) {
-            auto* s = static_cast<ColliderState*>(other->getUserPointer());
-            if ((mover.trigger || s->trigger) &&
-                touching(swept, from, *s->shape, other->getWorldTransform())) {
-                contacts_.touchOnTheWay(mover, *s);
-            }
-        } else if (mover.trigger && other->getUserIndex() == BodyState::kBody) {
-            const auto* body = static_cast<const BodyState*>(other->getUserPointer());
-            for (ColliderState* part : body->parts) {
-                if (touching(swept, from, *part->shape,
-                             other->getWorldTransform() * part->localToBody)) {
-                    contacts_.touchOnTheWay(mover, *part);
-                }
-            }
-        }
     }
 }
 
@@ -645,13 +486,15 @@ void PhysicsEngine::collectContacts() {
         const btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
-            ColliderState* a = colliderOf(m->getBody0(), p.m_index0);
-            ColliderState* b = colliderOf(m->getBody1(), p.m_index1);
+            ColliderState* a = ColliderState::of(m->getBody0(), p.m_index0);
+            ColliderState* b = ColliderState::of(m->getBody1(), p.m_index1);
             if (a == nullptr || b == nullptr || a == b) {
                 continue;
             }
             const bool trigger = a->trigger || b->trigger;
-            if (p.getDistance() > (trigger ? kTriggerTolerance : kContactTolerance)) {
+            const float tolerance =
+                trigger ? ContactTracker::kTriggerTolerance : ContactTracker::kContactTolerance;
+            if (p.getDistance() > tolerance) {
                 continue;
             }
             const ContactPoint point{
@@ -680,30 +523,11 @@ void PhysicsEngine::step(float seconds) {
 
 // --- queries -------------------------------------------------------------------------------
 
-ColliderState* PhysicsEngine::colliderOf(const btCollisionObject* object, int index) const {
-    if (object == nullptr) {
-        return nullptr;
-    }
-    if (object->getUserIndex() == ColliderState::kOwnObject) {
-        return static_cast<ColliderState*>(object->getUserPointer());
-    }
-    if (object->getUserIndex() == BodyState::kBody) {
-        return static_cast<const BodyState*>(object->getUserPointer())->partAt(index);
-    }
-    return nullptr;
-}
-
-bool PhysicsEngine::mayPair(const btCollisionObject* a, const btCollisionObject* b) const {
-    return allowed(participantOf(a), participantOf(b));
-}
-
-bool PhysicsEngine::mayPair(const ColliderState& a, const btCollisionObject* b) const {
-    return allowed(participantOf(a), participantOf(b));
-}
-
 std::optional<RaycastHit> PhysicsEngine::raycast(const Vec3& origin, const Vec3& direction,
                                                  float maxDistance, bool hitTriggers) {
-    std::vector<RaycastHit> hits = castRay(origin, direction, maxDistance, hitTriggers, false);
+    syncTransforms();
+    std::vector<RaycastHit> hits =
+        RayCast::run(world_, origin, direction, maxDistance, hitTriggers, false);
     if (hits.empty()) {
         return std::nullopt;
     }
@@ -712,51 +536,8 @@ std::optional<RaycastHit> PhysicsEngine::raycast(const Vec3& origin, const Vec3&
 
 std::vector<RaycastHit> PhysicsEngine::raycastAll(const Vec3& origin, const Vec3& direction,
                                                   float maxDistance, bool hitTriggers) {
-    return castRay(origin, direction, maxDistance, hitTriggers, true);
-}
-
-float PhysicsEngine::reachFrom(const Vec3& origin) const {
-    // The farthest any collider can be: a ray longer than that only loses precision.
-    btVector3 low;
-    btVector3 high;
-    broadphase_.getBroadphaseAabb(low, high);
-    const btVector3 o = toBullet(origin);
-    const btVector3 far((o - low).absolute().x() > (high - o).absolute().x() ? low.x() : high.x(),
-                        (o - low).absolute().y() > (high - o).absolute().y() ? low.y() : high.y(),
-                        (o - low).absolute().z() > (high - o).absolute().z() ? low.z() : high.z());
-    return (far - o).length() + 1.0f;
-}
-
-std::vector<RaycastHit> PhysicsEngine::castRay(const Vec3& origin, const Vec3& direction,
-                                               float maxDistance, bool hitTriggers, bool all) {
-    const float length = direction.length();
-    if (!(length > 1e-12f) || !std::isfinite(length)) {
-        Log::warning("A ray cast needs a finite, non-zero direction; it hits nothing");
-        return {};
-    }
-    if (!(maxDistance > 0.0f)) {
-        return {};
-    }
     syncTransforms();
-    const Vec3 unit = direction / length;
-    const float reach = std::min(maxDistance, reachFrom(origin));
-    const btVector3 from = toBullet(origin);
-    const btVector3 to = toBullet(origin + unit * reach);
-    RayCollector collector(*this, hitTriggers, all);
-    world_.rayTest(from, to, collector);
-    std::vector<RaycastHit> hits;
-    hits.reserve(collector.hits.size());
-    for (const RayCollector::Hit& h : collector.hits) {
-        RaycastHit hit;
-        hit.collider = &h.collider->collider;
-        hit.distance = h.fraction * reach;
-        hit.point = origin + unit * hit.distance;
-        hit.normal = toVec3(h.normal.normalized());
-        hits.push_back(hit);
-    }
-    std::sort(hits.begin(), hits.end(),
-              [](const RaycastHit& l, const RaycastHit& r) { return l.distance < r.distance; });
-    return hits;
+    return RayCast::run(world_, origin, direction, maxDistance, hitTriggers, true);
 }
 
 Vec3 PhysicsEngine::gravity() const {

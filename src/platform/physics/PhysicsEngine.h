@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/PairFilter.h"
+#include "platform/physics/PathSweep.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace quorvik {
@@ -56,25 +58,18 @@ class PhysicsEngine {
     std::size_t colliderCount() const { return colliders_.size(); }
     std::size_t contactCount() const { return contacts_.contactCount(); }
 
-    // Who a library object (and, for a body, its child shape `index`) stands for.
-    ColliderState* colliderOf(const btCollisionObject* object, int index) const;
-    // The pairing rules: two objects are tested against each other only if they may report.
-    bool mayPair(const btCollisionObject* a, const btCollisionObject* b) const;
-    bool mayPair(const ColliderState& a, const btCollisionObject* b) const;
-
   private:
-    class PairFilter : public btOverlapFilterCallback {
-      public:
-        explicit PairFilter(const PhysicsEngine& engine) : engine_(engine) {}
-        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
-
-      private:
-        const PhysicsEngine& engine_;
+    // The object behind each collider and its world stamp when last placed, side by side so
+    // that the scan for moves reads little memory.
+    struct Watch {
+        const SceneObject* object;
+        std::uint64_t stamp;
     };
 
     BodyState* bodyFor(const Collider& collider) const;
-    void placeOwnObject(ColliderState& collider);
     void addOwnObject(ColliderState& collider);
+    void moved(ColliderState& collider);
+    void placeOwnObject(ColliderState& collider);
     void placeBody(BodyState& body);
     void placePart(ColliderState& part);
     void applySettings(BodyState& body);
@@ -82,42 +77,22 @@ class PhysicsEngine {
     void unwake(ColliderState& collider);
     void sleepStill();
     void sweepMoved();
-    void sweep(ColliderState& mover, const btTransform& from, const btTransform& to);
     void clearTriggerManifolds();
     void writeBack();
     void collectContacts();
-    float reachFrom(const Vec3& origin) const;
-    std::vector<RaycastHit> castRay(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                    bool hitTriggers, bool all);
-
-    // The transform behind each collider and its world stamp when last placed, side by side
-    // so that the scan for moves reads little memory.
-    struct Watch {
-        const SceneObject* object;
-        std::uint64_t stamp;
-    };
-
-    // Objects whose bounds meet a sweep's; kept to spare an allocation per sweep.
-    struct SweepCandidates : btBroadphaseAabbCallback {
-        bool process(const btBroadphaseProxy* proxy) override;
-        std::vector<const btCollisionObject*> found;
-    };
-
-    void moved(ColliderState& collider);
 
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
-    PairFilter filter_;  // before the world, which uses it until it goes
+    PairFilter filter_;  // before the world, which holds it until it goes
     btDiscreteDynamicsWorld world_;
     std::vector<std::unique_ptr<ColliderState>> colliders_;
     std::vector<Watch> watches_;  // parallel to colliders_
     std::vector<std::unique_ptr<BodyState>> bodies_;
     std::vector<ColliderState*> awake_;
     ContactTracker contacts_;
-    btConvexHullShape segment_;  // the path of a sweep, from its start
-    SweepCandidates candidates_;
+    PathSweep sweep_;
     std::uint32_t nextId_ = 1;
 };
 

@@ -15,17 +15,20 @@ namespace quorvik {
 
 class PhysicsEngine;
 
-// The physics service. Each fixed step it moves the bodies and the colliders whose transforms
-// changed into place, simulates, writes the bodies' places back into their transforms, then
-// reports the contacts that began and ended in the step: every behaviour on both objects hears
-// them (and, for a collider below a body's object, the body's object too). Reports are
-// collected during the step and dispatched after it, begins after ends; a receiver destroyed
-// earlier in the same dispatch hears nothing more. A collider that goes away (disabled,
-// deactivated, removed, destroyed) ends its contacts with end reports in the next step.
+// The physics service; add it to the runtime before anything with a collider is built. Each
+// fixed step it moves the bodies and the colliders whose transforms changed into place,
+// simulates, writes the bodies' places back into their transforms, then reports the contacts
+// that began and ended in the step: every behaviour on both objects hears them, disabled ones
+// too, on objects that are active (and, for a collider below a body's object, the body's
+// object too). Reports are collected during the step and dispatched after it, ends before
+// begins, each pair's lower-numbered collider (the one enabled first) first; a receiver
+// destroyed earlier in the same dispatch hears nothing more. A collider that goes away
+// (disabled, deactivated, removed, destroyed) ends its contacts with end reports in the next
+// step; the departed object hears them only if it is still alive and active.
 //
 // A collider of a rigid body that moves further in one step than its own half thickness is
 // swept along its path, so it cannot pass through a thin trigger, or a trigger of its through a
-// thin collider, unreported.
+// thin collider, unreported (RigidBody::setPosition and setRotation jump instead).
 class PhysicsWorld : public RuntimeService, public PointerPicker {
   public:
     static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
