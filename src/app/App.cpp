@@ -122,6 +122,9 @@ bool App::openSaveData() {
 
 bool App::chooseStartScene() {
     if (options_.scene.empty()) {
+        // Until the loading screens, the hub and the menus are built, a plain start opens the
+        // drop game's play scene, so that there is a game to play.
+        startScene_ = BuildTable::kGamePlay;
         return true;
     }
     const SceneManager& scenes = runtime_->scenes();
