@@ -124,7 +124,7 @@ float DropBot::wantedTurn(Runtime& runtime) const {
     const Vec3 at = model->transform().position();
     // The ring to pass next: the highest one the ball has not yet fully fallen through.
     float ringY = -std::numeric_limits<float>::infinity();
-    const auto segments = runtime.world().findComponents<RingController>();
+    const auto segments = runtime.world().componentsOfClass<RingController>();
     for (const RingController* s : segments) {
         const float y = s->object().transform().position().y;
         if (y < at.y + kPassedMargin && y > ringY) {

@@ -91,20 +91,22 @@ Ray Camera::screenPointToRay(const Vec2& screen) const {
 }
 
 bool Camera::sees(const Mat4& worldToClip, const Bounds& worldBounds) {
-    // Outside when every corner lies beyond the same clip plane; otherwise counted as seen
-    // (a box that straddles a frustum corner may pass, which errs towards "visible").
-    int outside[6] = {0, 0, 0, 0, 0, 0};
-    for (const Vec3& corner : worldBounds.corners()) {
-        const auto c = worldToClip.transform(corner);
-        outside[0] += c[0] < -c[3] ? 1 : 0;
-        outside[1] += c[0] > c[3] ? 1 : 0;
-        outside[2] += c[1] < -c[3] ? 1 : 0;
-        outside[3] += c[1] > c[3] ? 1 : 0;
-        outside[4] += c[2] < -c[3] ? 1 : 0;
-        outside[5] += c[2] > c[3] ? 1 : 0;
-    }
-    for (int count : outside) {
-        if (count == 8) {
+    // Outside when the whole box lies beyond one clip plane (the same as every corner beyond
+    // it); otherwise counted as seen, so a box that straddles a frustum corner may pass, which
+    // errs towards "visible". The planes are sums of the matrix's rows: w + x >= 0, w - x >= 0...
+    const Vec3 c = worldBounds.center();
+    const Vec3 e = worldBounds.size() * 0.5f;
+    auto outside = [&](int row, float sign) {
+        const float a = worldToClip.at(3, 0) + sign * worldToClip.at(row, 0);
+        const float b = worldToClip.at(3, 1) + sign * worldToClip.at(row, 1);
+        const float d = worldToClip.at(3, 2) + sign * worldToClip.at(row, 2);
+        const float w = worldToClip.at(3, 3) + sign * worldToClip.at(row, 3);
+        const float nearest = a * c.x + b * c.y + d * c.z + w;
+        const float reach = std::abs(a) * e.x + std::abs(b) * e.y + std::abs(d) * e.z;
+        return nearest + reach < 0.0f;
+    };
+    for (int row = 0; row < 3; ++row) {
+        if (outside(row, 1.0f) || outside(row, -1.0f)) {
             return false;
         }
     }

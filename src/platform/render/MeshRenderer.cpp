@@ -94,6 +94,19 @@ void MeshRenderer::setColor(const Color& color) {
 }
 
 std::optional<Bounds> MeshRenderer::worldBounds() const {
+    // Most renderers stand still: their box is made again only when their transform (or an
+    // ancestor's) or their mesh changed.
+    const std::uint64_t stamp = transform().worldStamp();
+    if (boundsStamp_ == stamp && boundsMesh_ == mesh_) {
+        return boundsCache_;
+    }
+    boundsStamp_ = stamp;
+    boundsMesh_ = mesh_;
+    boundsCache_ = computeWorldBounds();
+    return boundsCache_;
+}
+
+std::optional<Bounds> MeshRenderer::computeWorldBounds() const {
     const auto local = MeshCatalog::bounds(mesh_);
     if (!local) {
         return std::nullopt;

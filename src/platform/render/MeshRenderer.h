@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,10 +53,16 @@ class MeshRenderer : public Behaviour, public ColorTarget {
   private:
     friend class Visibility;
 
+    std::optional<Bounds> computeWorldBounds() const;
+
     std::string mesh_;
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;
     bool visible_ = false;
+    // The last world bounds and the transform stamp they were made for.
+    mutable std::optional<Bounds> boundsCache_;
+    mutable std::uint64_t boundsStamp_ = 0;
+    mutable std::string boundsMesh_;
 };
 
 }  // namespace quorvik

@@ -16,7 +16,7 @@ namespace {
 // The view of every running camera, made once per pass.
 std::vector<Mat4> runningViews(const World& world) {
     std::vector<Mat4> out;
-    for (const Camera* c : world.findComponents<Camera>()) {
+    for (const Camera* c : world.componentsOfClass<Camera>()) {
         if (c->isActiveAndEnabled()) {
             out.push_back(c->worldToClipMatrix());
         }
@@ -47,7 +47,7 @@ void Visibility::reportVisibility(Runtime& runtime) {
     const World& world = runtime.world();
     const std::vector<Mat4> views = runningViews(world);
     std::vector<SceneObject*> seenNow;
-    for (MeshRenderer* r : world.findComponents<MeshRenderer>(true)) {
+    for (MeshRenderer* r : world.componentsOfClass<MeshRenderer>()) {
         r->visible_ = seenByAny(views, *r);
         if (r->visible_) {
             seenNow.push_back(&r->object());

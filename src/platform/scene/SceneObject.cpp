@@ -58,6 +58,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
             return;
         }
     }
+    const std::uint64_t oldStamp = transform_.worldStamp();
     const Vec3 worldPosition = transform_.position();
     const Quat worldRotation = transform_.rotation();
     const Vec3 worldScale = transform_.lossyScale();
@@ -77,9 +78,8 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
         transform_.setLocalScale({div(worldScale.x, parentScale.x),
                                   div(worldScale.y, parentScale.y),
                                   div(worldScale.z, parentScale.z)});
-    } else {
-        transform_.setLocalPosition(transform_.localPosition());
     }
+    transform_.touchPast(oldStamp);
     refreshActiveInHierarchy();
 }
 

@@ -57,7 +57,11 @@ class Transform {
     std::uint64_t localStamp() const { return stamp_; }
 
   private:
+    friend class SceneObject;
+
     void touch() { ++stamp_; }
+    // After a change of parent the world stamp must still only grow, whatever the new chain.
+    void touchPast(std::uint64_t oldWorldStamp) { stamp_ += oldWorldStamp + 1; }
     const Transform* parentTransform() const;
 
     SceneObject& owner_;

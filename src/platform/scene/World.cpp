@@ -76,6 +76,7 @@ void World::attached(Behaviour& component) {
 void World::registerComponent(Behaviour& component) {
     component.creationSeq_ = nextSeq_++;
     components_.push_back(&component);
+    byClass_[&component.classInfo()].push_back(&component);
     if (!stepOrder_.empty() && stepOrder_.back() != nullptr &&
         stepOrder_.back()->classInfo().executionOrder() > component.classInfo().executionOrder()) {
         needsSort_ = true;
@@ -346,6 +347,9 @@ void World::flushDestroyed() {
     auto retired = [](const Behaviour* b) { return b == nullptr || b->destroyed_; };
     std::erase_if(components_, retired);
     std::erase_if(stepOrder_, retired);
+    for (auto& [info, list] : byClass_) {
+        std::erase_if(list, retired);
+    }
     std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
 }
 
@@ -368,6 +372,7 @@ void World::clear() {
     objects_.clear();
     components_.clear();
     stepOrder_.clear();
+    byClass_.clear();
 }
 
 }  // namespace quorvik

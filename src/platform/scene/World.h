@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math/Quat.h"
@@ -75,6 +76,10 @@ class World {
     T* findComponent(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> findComponents(bool includeInactive = false) const;
+    // Every component whose class is exactly T, in creation order (active or not; removed ones
+    // leave at the end of the frame). Cheap: the world keeps one list per class.
+    template <typename T>
+    std::vector<T*> componentsOfClass() const;
     // The first live component whose class is named `className`.
     Behaviour* findComponent(std::string_view className, bool includeInactive = false) const;
     // Every active object, in creation order.
@@ -118,6 +123,7 @@ class World {
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<Behaviour*> components_;  // creation order; nullptr once retired
     std::vector<Behaviour*> stepOrder_;   // execution order, then creation order
+    std::unordered_map<const ClassInfo*, std::vector<Behaviour*>> byClass_;
     std::vector<SceneObject*> unborn_;
     std::vector<std::weak_ptr<Behaviour>> addedDuringBuild_;
     std::vector<std::weak_ptr<SceneObject>> destroyQueue_;
@@ -142,6 +148,22 @@ T* World::findComponent(bool includeInactive) const {
         }
     }
     return nullptr;
+}
+
+template <typename T>
+std::vector<T*> World::componentsOfClass() const {
+    std::vector<T*> out;
+    auto it = byClass_.find(&Registry::shared().of<T>());
+    if (it == byClass_.end()) {
+        return out;
+    }
+    out.reserve(it->second.size());
+    for (Behaviour* b : it->second) {
+        if (!b->destroyRequested_) {
+            out.push_back(static_cast<T*>(b));
+        }
+    }
+    return out;
 }
 
 template <typename T>
