@@ -222,10 +222,14 @@ void FrontEnd::present() {
     }
 }
 
+bool FrontEnd::capture(CapturedImage& image, std::string* error) {
+    GlScreenCapturer capturer(impl_->window);
+    return capturer.capture(image.width, image.height, image, error);
+}
+
 bool FrontEnd::saveScreenshot(const std::string& path, std::string* error) {
     CapturedImage image;
-    GlScreenCapturer capturer(impl_->window);
-    if (!capturer.capture(image.width, image.height, image, error)) {
+    if (!capture(image, error)) {
         return false;
     }
     if (stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),

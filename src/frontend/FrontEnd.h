@@ -6,6 +6,7 @@
 namespace quorvik {
 
 class Runtime;
+struct CapturedImage;
 
 // The desktop front end of a runtime: it opens the window and plugs the window's pieces into
 // the runtime's services (the renderer into the render step, the window's input, the mixer,
@@ -34,6 +35,8 @@ class FrontEnd {
     bool handleEvents();
     // Shows the frame the runtime has just drawn, then waits for the next one when paced.
     void present();
+    // The frame just drawn (before present): the game area, rows from the top.
+    bool capture(CapturedImage& image, std::string* error);
     // Writes the frame just drawn (before present) to a PNG file.
     bool saveScreenshot(const std::string& path, std::string* error);
     // Milliseconds a frame took, averaged over the last half second or so.

@@ -1,6 +1,9 @@
 #include "frontend/gl/GlMesh.h"
 
 #include <cstddef>
+#include <cstring>
+#include <string>
+#include <unordered_map>
 
 namespace quorvik {
 
@@ -10,17 +13,46 @@ const void* offsetOf(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
+struct Indexed {
+    std::vector<MeshVertex> vertices;
+    std::vector<GLuint> indices;
+};
+
+Indexed shareCorners(const std::vector<MeshVertex>& corners) {
+    Indexed out;
+    std::unordered_map<std::string, GLuint> seen;
+    out.indices.reserve(corners.size());
+    for (const MeshVertex& v : corners) {
+        std::string key(sizeof(MeshVertex), '\0');
+        std::memcpy(key.data(), &v, sizeof(MeshVertex));
+        const auto [it, added] =
+            seen.emplace(std::move(key), static_cast<GLuint>(out.vertices.size()));
+        if (added) {
+            out.vertices.push_back(v);
+        }
+        out.indices.push_back(it->second);
+    }
+    return out;
+}
+
 }  // namespace
 
-GlMesh::GlMesh(const MeshData& data) : count_(static_cast<GLsizei>(data.vertices.size())) {
+GlMesh::GlMesh(const MeshData& data)
+    : count_(static_cast<GLsizei>(data.vertices.size())), twoSided_(data.twoSided) {
+    const Indexed shared = shareCorners(data.vertices);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertices_);
+    glGenBuffers(1, &indices_);
     glGenBuffers(1, &instances_);
     glBindVertexArray(vao_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(shared.indices.size() * sizeof(GLuint)),
+                 shared.indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                 data.vertices.data(), GL_STATIC_DRAW);
+                 static_cast<GLsizeiptr>(shared.vertices.size() * sizeof(MeshVertex)),
+                 shared.vertices.data(), GL_STATIC_DRAW);
     constexpr GLsizei stride = sizeof(MeshVertex);
     glEnableVertexAttribArray(kPosition);
     glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
@@ -46,12 +78,18 @@ GlMesh::GlMesh(const MeshData& data) : count_(static_cast<GLsizei>(data.vertices
 GlMesh::~GlMesh() {
     glDeleteBuffers(1, &instances_);
     glDeleteBuffers(1, &vertices_);
+    glDeleteBuffers(1, &indices_);
     glDeleteVertexArrays(1, &vao_);
 }
 
 void GlMesh::draw(const std::vector<Mat4>& models) {
     if (models.empty() || count_ == 0) {
         return;
+    }
+    if (twoSided_) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
     }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
@@ -63,7 +101,8 @@ void GlMesh::draw(const std::vector<Mat4>& models) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Mat4)),
                  nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, models.data());
-    glDrawArraysInstanced(GL_TRIANGLES, 0, count_, static_cast<GLsizei>(models.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(models.size()));
     glBindVertexArray(0);
 }
 

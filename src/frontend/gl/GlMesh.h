@@ -9,7 +9,8 @@
 
 namespace quorvik {
 
-// A mesh in GPU buffers, drawn once per model matrix in one instanced call.
+// A mesh in GPU buffers, drawn once per model matrix in one instanced call. Corners that the
+// triangles share are stored once and indexed, so a software renderer shades each only once.
 class GlMesh {
   public:
     // Attribute locations the mesh shader declares.
@@ -25,12 +26,15 @@ class GlMesh {
     ~GlMesh();
 
     void draw(const std::vector<Mat4>& models);
+    bool twoSided() const { return twoSided_; }
 
   private:
     GLuint vao_ = 0;
     GLuint vertices_ = 0;
+    GLuint indices_ = 0;
     GLuint instances_ = 0;
     GLsizei count_ = 0;
+    bool twoSided_ = false;
     std::size_t instanceCapacity_ = 0;
 };
 

@@ -63,9 +63,13 @@ SegmentEdges segmentEdges(int variant) {
 
 void MeshBuilder::addTriangle(MeshData& m, const MeshVertex& a, const MeshVertex& b,
                               const MeshVertex& c) {
+    // Front faces wind counter-clockwise round the side their normals point to, so that the
+    // renderer can skip the faces turned away from the eye.
+    const Vec3 face = (b.position - a.position).cross(c.position - a.position);
+    const bool flipped = face.dot(a.normal + b.normal + c.normal) < 0.0f;
     m.vertices.push_back(a);
-    m.vertices.push_back(b);
-    m.vertices.push_back(c);
+    m.vertices.push_back(flipped ? c : b);
+    m.vertices.push_back(flipped ? b : c);
 }
 
 void MeshBuilder::addFlatQuad(MeshData& m, const Vec3& a, const Vec3& b, const Vec3& c,
@@ -172,6 +176,7 @@ void MeshBuilder::addEyes(MeshData& m, float radius) {
 
 MeshData MeshBuilder::quad() {
     MeshData m;
+    m.twoSided = true;
     // Facing -z, so a camera looking along +z sees its front.
     addFlatQuad(m, {0.5f, -0.5f, 0}, {-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0});
     for (auto& v : m.vertices) {
@@ -182,6 +187,7 @@ MeshData MeshBuilder::quad() {
 
 MeshData MeshBuilder::plane() {
     MeshData m;
+    m.twoSided = true;
     addFlatQuad(m, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {-5, 0, -5});
     return m;
 }
@@ -224,6 +230,7 @@ MeshData MeshBuilder::tube() {
     // Open at both ends; u runs once round, v once along its length, so texture scales say
     // how often a picture repeats each way.
     MeshData m;
+    m.twoSided = true;
     constexpr int kSectors = 48;
     for (int s = 0; s < kSectors; ++s) {
         const float u0 = static_cast<float>(s) / kSectors;
@@ -240,7 +247,7 @@ MeshData MeshBuilder::tube() {
     return m;
 }
 
-MeshData MeshBuilder::ringSegment(int variant) {
+MeshData MeshBuilder::ringSegment(int variant, bool coarse) {
     // A tray: a raised rim round a slightly sunken panel, so the segment reads as a tile from
     // above. Built as cells over (u across the arc, v across the radius), each cell a flat top
     // at its height, with walls where neighbouring heights differ and round the outside.
@@ -249,10 +256,11 @@ MeshData MeshBuilder::ringSegment(int variant) {
     constexpr float kPanel = -0.02f;
     constexpr float kBottom = -0.125f;
     constexpr float kRim = 0.11f;
-    constexpr int kCellsU = 10;
+    // Far away the tray keeps its outline and faces; its steps, ends and underside go.
+    const int kCellsU = coarse ? 6 : 10;
     const SegmentEdges edges = segmentEdges(variant);
     const float rimU = kRim / (1.5f * 2 * kHalfArc);
-    std::array<float, kCellsU + 1> us{};
+    std::vector<float> us(static_cast<std::size_t>(kCellsU) + 1);
     us[0] = 0.0f;
     us[kCellsU] = 1.0f;
     for (int i = 1; i < kCellsU; ++i) {
@@ -301,7 +309,7 @@ MeshData MeshBuilder::ringSegment(int variant) {
             const MeshVertex d{at(i, j + 1, h), Vec3::up(), {u0, v1}};
             addTriangle(m, a, b, c);
             addTriangle(m, a, c, d);
-            if (j == 0) {
+            if (j == 0 && !coarse) {
                 // The underside, one strip across the whole radius.
                 const Vec3 down = -Vec3::up();
                 addTriangle(m, {at(i, 0, kBottom), down, {u0, 0}},
@@ -312,6 +320,15 @@ MeshData MeshBuilder::ringSegment(int variant) {
                             {at(i + 1, 3, kBottom), down, {u1, 1}});
             }
             const Vec3 mid = centre(i, j);
+            if (coarse) {
+                if (j == 0) {
+                    wall(at(i, 0, 0), at(i + 1, 0, 0), kBottom, h, at(i, 0, 0) * 2.0f - mid);
+                }
+                if (j == 2) {
+                    wall(at(i, 3, 0), at(i + 1, 3, 0), kBottom, h, at(i, 3, 0) * 2.0f - mid);
+                }
+                continue;
+            }
             // Steps into the sunken panel, seen from the rim cells that border it.
             if (i + 1 < kCellsU && height(i + 1, j) < h) {
                 wall(at(i + 1, j, 0), at(i + 1, j + 1, 0), height(i + 1, j), h, centre(i + 1, j));
@@ -452,6 +469,15 @@ MeshData MeshBuilder::pickup() {
     return m;
 }
 
+std::optional<MeshData> MeshBuilder::buildCoarse(std::string_view name) {
+    static constexpr std::string_view kRing = "ring_segment_";
+    if (name.size() == kRing.size() + 1 && name.starts_with(kRing) && name.back() >= '0' &&
+        name.back() <= '5') {
+        return ringSegment(name.back() - '0', true);
+    }
+    return std::nullopt;
+}
+
 std::optional<MeshData> MeshBuilder::build(std::string_view name) {
     static constexpr std::string_view kRing = "ring_segment_";
     static constexpr std::string_view kCharacter = "character_";
@@ -476,7 +502,7 @@ std::optional<MeshData> MeshBuilder::build(std::string_view name) {
     if (name == "pickup")
         return pickup();
     if (name.starts_with(kRing) && indexAfter(kRing) >= 0)
-        return ringSegment(indexAfter(kRing));
+        return ringSegment(indexAfter(kRing), false);
     if (name.starts_with(kCharacter) && indexAfter(kCharacter) >= 0) {
         return character(indexAfter(kCharacter));
     }

@@ -15,6 +15,8 @@ class MeshBuilder {
   public:
     // The mesh named `name`, or nothing for a name the builder does not know.
     static std::optional<MeshData> build(std::string_view name);
+    // A lighter version of `name` for far away, or nothing where the mesh is light already.
+    static std::optional<MeshData> buildCoarse(std::string_view name);
 
     static MeshData quad();
     static MeshData plane();
@@ -22,7 +24,7 @@ class MeshBuilder {
     static MeshData sphere();
     static MeshData cylinder();
     static MeshData tube();
-    static MeshData ringSegment(int variant);
+    static MeshData ringSegment(int variant, bool coarse);
     static MeshData character(int index);
     static MeshData banana();
     static MeshData pickup();

@@ -16,9 +16,11 @@ struct MeshVertex {
     float shade = 1.0f;
 };
 
-// A mesh as a plain list of triangles (three vertices each).
+// A mesh as a plain list of triangles (three vertices each). A closed mesh shows only the
+// faces turned towards the eye; an open one (a tube seen from inside, a quad) shows both sides.
 struct MeshData {
     std::vector<MeshVertex> vertices;
+    bool twoSided = false;
 };
 
 }  // namespace quorvik

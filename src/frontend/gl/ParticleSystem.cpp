@@ -15,6 +15,8 @@ namespace {
 constexpr float kBurstSeconds = 0.3f;
 constexpr float kDrag = 1.8f;
 constexpr std::size_t kMaxParticles = 4000;
+// A particle's quad is this many times its nominal size: its soft edge fades early.
+constexpr float kSizeScale = 2.5f;
 
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -94,7 +96,7 @@ void ParticleSystem::emit(const ParticleEffect& effect, int count) {
         p.position = origin;
         p.velocity = dir.normalized() * (effect.particleSpeed * share(random_));
         p.colour = effect.particleColor;
-        p.size = effect.particleSize * share(random_) * 1.5f;
+        p.size = effect.particleSize * share(random_) * kSizeScale;
         p.lifetime = std::max(0.05f, effect.particleLifetime * share(random_));
         particles_.push_back(p);
     }

@@ -21,7 +21,7 @@ namespace {
 
 static_assert(sizeof(Mat4) == 16 * sizeof(float), "model matrices go to the GPU as they are");
 
-const char* kMeshVertex = R"(#version 330 core
+const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -49,7 +49,9 @@ void main() {
 // Lit surfaces take the main colour (times its texture and the vertex shade); glow surfaces add
 // their glow colour, brightened by the glow texture and by a rim where the surface turns away
 // from the eye. Faces are lit from whichever side the eye sees (the tube is seen from inside).
-const char* kMeshFragment = R"(#version 330 core
+// Each mix of features is its own program (see Renderer::programFor), so a software renderer
+// shades no branch a material does not use.
+const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -57,12 +59,9 @@ in float vShade;
 in float vDistance;
 uniform vec4 uColor;
 uniform vec4 uGlowColor;
-uniform int uGlow;
-uniform int uHasMainTex;
 uniform sampler2D uMainTex;
 uniform vec2 uMainOffset;
 uniform vec2 uMainScale;
-uniform int uHasGlowTex;
 uniform sampler2D uGlowTex;
 uniform vec2 uGlowOffset;
 uniform vec2 uGlowScale;
@@ -70,28 +69,42 @@ uniform vec3 uEye;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform int uFog;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 outColour;
 void main() {
     vec3 n = normalize(vNormal);
     vec3 toEye = normalize(uEye - vWorld);
-    if (dot(n, toEye) < 0.0) n = -n;
+    float facing = dot(n, toEye);
+    if (facing < 0.0) { n = -n; facing = -facing; }
     vec4 base = uColor * vec4(vec3(min(vShade, 1.0)), 1.0);
-    if (uHasMainTex == 1) base *= texture(uMainTex, vUv * uMainScale + uMainOffset);
-    vec3 toLight = -uLightDir;
-    float diffuse = max(dot(n, toLight), 0.0);
-    float specular = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0);
-    vec3 colour = base.rgb * (uAmbient + uLightColor * diffuse) + uLightColor * specular * 0.35;
-    colour += base.rgb * max(vShade - 1.0, 0.0);
-    if (uGlow == 1) {
-        float glow = 0.55;
-        if (uHasGlowTex == 1) glow = 0.2 + 0.9 * texture(uGlowTex, vUv * uGlowScale + uGlowOffset).r;
-        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 2.0);
-        colour = colour * 0.7 + uGlowColor.rgb * (glow + 0.6 * rim) * min(vShade, 1.0);
-    }
-    if (uFog == 1) colour = mix(uFogColor, colour, exp(-uFogDensity * vDistance));
+#ifdef MAIN_TEX
+    vec4 mainTex = texture(uMainTex, vUv * uMainScale + uMainOffset);
+    base *= mainTex;
+#endif
+    float diffuse = max(dot(n, -uLightDir), 0.0);
+    vec3 colour = base.rgb * (uAmbient + uLightColor * diffuse) + base.rgb * max(vShade - 1.0, 0.0);
+#ifdef GLOW
+    float glow = 0.85;
+#ifdef GLOW_TEX
+    glow = 0.15 + 0.95 * texture(uGlowTex, vUv * uGlowScale + uGlowOffset).r;
+#endif
+#ifdef MAIN_TEX
+    glow *= 0.55 + 0.45 * mainTex.r;
+#endif
+    float rim = 1.0 - facing;
+    colour = colour * 0.6 + uGlowColor.rgb * (glow + 0.5 * rim * rim) * min(vShade, 1.0);
+#else
+    float highlight = max(dot(n, normalize(toEye - uLightDir)), 0.0);
+    highlight *= highlight;
+    highlight *= highlight;
+    highlight *= highlight;
+    highlight *= highlight;
+    colour += uLightColor * (highlight * highlight * 0.35);
+#endif
+#ifdef FOG
+    colour = mix(uFogColor, colour, exp(-uFogDensity * vDistance));
+#endif
     outColour = vec4(colour, base.a);
 }
 )";
@@ -188,20 +201,55 @@ Mat4 inverse(const Mat4& m) {
 }  // namespace
 
 bool Renderer::init(std::string* error) {
-    if (!meshProgram_.build("mesh", kMeshVertex, kMeshFragment, error) ||
+    // The program of every material seen so far is built on first use; the plainest is built
+    // now, so that a driver that cannot build the mesh shader at all fails at start.
+    if (programFor(0, error) == nullptr ||
         !skyProgram_.build("sky", kSkyVertex, kSkyFragment, error) || !particles_.init(error)) {
         return false;
     }
     glGenVertexArrays(1, &skyVao_);
     for (const std::string& name : MeshCatalog::names()) {
         if (auto data = MeshBuilder::build(name)) {
-            meshes_[name] = std::make_unique<GlMesh>(*data);
+            Meshes& m = meshes_[name];
+            m.full = std::make_unique<GlMesh>(*data);
+            if (auto coarse = MeshBuilder::buildCoarse(name)) {
+                m.coarse = std::make_unique<GlMesh>(*coarse);
+            }
         } else {
             Log::warningf("The front end cannot build mesh \"{}\"; renderers of it draw nothing",
                           name);
         }
     }
     return true;
+}
+
+GlProgram* Renderer::programFor(int features, std::string* error) {
+    auto it = meshPrograms_.find(features);
+    if (it != meshPrograms_.end()) {
+        return it->second.get();
+    }
+    std::string defines = "#version 330 core\n";
+    const std::pair<int, const char*> names[] = {
+        {kGlow, "GLOW"}, {kMainTex, "MAIN_TEX"}, {kGlowTex, "GLOW_TEX"}, {kFog, "FOG"}};
+    for (const auto& [bit, name] : names) {
+        if ((features & bit) != 0) {
+            defines += std::string("#define ") + name + "\n";
+        }
+    }
+    auto program = std::make_unique<GlProgram>();
+    std::string failure;
+    const std::string fragment = defines + kMeshFragment;
+    const std::string vertex = std::string("#version 330 core\n") + kMeshVertex;
+    if (!program->build("mesh", vertex.c_str(), fragment.c_str(), &failure)) {
+        if (error != nullptr) {
+            *error = failure;
+        } else {
+            Log::errorf("The mesh shader for features {} does not build: {}", features, failure);
+        }
+        meshPrograms_[features] = nullptr;
+        return nullptr;
+    }
+    return (meshPrograms_[features] = std::move(program)).get();
 }
 
 Renderer::Lighting Renderer::lightingOf(const World& world, const RenderSettings* settings) {
@@ -251,7 +299,7 @@ void Renderer::drawCamera(const Camera& camera, const World& world, const Render
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     const Mat4 worldToClip = camera.worldToClipMatrix();
-    collect(world, worldToClip);
+    collect(world, worldToClip, camera.transform().position());
     glDisable(GL_BLEND);
     drawBatches(camera, lighting, false);
     if (settings != nullptr && settings->skybox != nullptr) {
@@ -262,6 +310,7 @@ void Renderer::drawCamera(const Camera& camera, const World& world, const Render
     glDepthMask(GL_FALSE);
     drawBatches(camera, lighting, true);
     glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
     const Transform& t = camera.transform();
     particles_.draw(worldToClip, t.right(), t.up(), textures_.get("soft_dot").id);
     glDisable(GL_DEPTH_TEST);
@@ -282,7 +331,7 @@ void Renderer::drawSky(const Camera& camera, const Material& skybox) {
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::collect(const World& world, const Mat4& worldToClip) {
+void Renderer::collect(const World& world, const Mat4& worldToClip, const Vec3& eye) {
     for (Batch& b : batches_) {
         b.models.clear();
         b.extent = 0.0f;
@@ -298,12 +347,16 @@ void Renderer::collect(const World& world, const Mat4& worldToClip) {
             !Camera::sees(worldToClip, *bounds)) {
             continue;
         }
-        const auto key =
-            std::make_pair<const void*, const void*>(mesh->second.get(), material.get());
+        const Meshes& versions = mesh->second;
+        GlMesh* chosen =
+            versions.coarse != nullptr && Vec3::distance(bounds->center(), eye) > kCoarseDistance
+                ? versions.coarse.get()
+                : versions.full.get();
+        const auto key = std::make_pair<const void*, const void*>(chosen, material.get());
         auto it = batchIndex_.find(key);
         if (it == batchIndex_.end()) {
             it = batchIndex_.emplace(key, batches_.size()).first;
-            batches_.push_back({mesh->second.get(), material.get(), {}, 0.0f});
+            batches_.push_back({chosen, material.get(), {}, 0.0f});
         }
         Batch& batch = batches_[it->second];
         batch.models.push_back(worldMatrix(r->object()));
@@ -330,32 +383,42 @@ void Renderer::collect(const World& world, const Mat4& worldToClip) {
     });
 }
 
-void Renderer::bindTexture(const Material& material, std::string_view property, int unit,
-                           const char* sampler, const char* offset, const char* scale,
-                           const char* flag) {
-    const std::string& picture = material.texture(property);
-    meshProgram_.set(flag, picture.empty() ? 0 : 1);
-    if (picture.empty()) {
-        return;
-    }
+void Renderer::bindTexture(GlProgram& program, const Material& material, std::string_view property,
+                           int unit, const char* sampler, const char* offset, const char* scale) {
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-    glBindTexture(GL_TEXTURE_2D, textures_.get(picture).id);
-    meshProgram_.set(sampler, unit);
-    meshProgram_.set(offset, material.textureOffset(property));
-    meshProgram_.set(scale, material.textureScale(property));
+    glBindTexture(GL_TEXTURE_2D, textures_.get(material.texture(property)).id);
+    program.set(sampler, unit);
+    program.set(offset, material.textureOffset(property));
+    program.set(scale, material.textureScale(property));
+}
+
+int Renderer::featuresOf(const Material& material, const Lighting& lighting) {
+    int features = 0;
+    if (material.shader() == "glow") {
+        features |= kGlow;
+    }
+    if (!material.texture(Material::kMainTexture).empty()) {
+        features |= kMainTex;
+    }
+    if ((features & kGlow) != 0 && !material.texture("_GlowTex").empty()) {
+        features |= kGlowTex;
+    }
+    if (lighting.fog) {
+        features |= kFog;
+    }
+    return features;
 }
 
 void Renderer::drawBatches(const Camera& camera, const Lighting& lighting, bool transparent) {
-    meshProgram_.use();
-    meshProgram_.set("uView", camera.worldToCameraMatrix());
-    meshProgram_.set("uProjection", camera.projectionMatrix());
-    meshProgram_.set("uEye", camera.transform().position());
-    meshProgram_.set("uLightDir", lighting.direction);
-    meshProgram_.set("uLightColor", rgb(lighting.colour));
-    meshProgram_.set("uAmbient", rgb(lighting.ambient));
-    meshProgram_.set("uFog", lighting.fog ? 1 : 0);
-    meshProgram_.set("uFogColor", rgb(lighting.fogColour));
-    meshProgram_.set("uFogDensity", lighting.fogDensity);
+    const Mat4 view = camera.worldToCameraMatrix();
+    // The camera's view mirrors its forward axis, which turns windings round on screen.
+    const float det =
+        view.at(0, 0) * (view.at(1, 1) * view.at(2, 2) - view.at(1, 2) * view.at(2, 1)) -
+        view.at(0, 1) * (view.at(1, 0) * view.at(2, 2) - view.at(1, 2) * view.at(2, 0)) +
+        view.at(0, 2) * (view.at(1, 0) * view.at(2, 1) - view.at(1, 1) * view.at(2, 0));
+    glFrontFace(det < 0.0f ? GL_CW : GL_CCW);
+    const Mat4 projection = camera.projectionMatrix();
+    const Vec3 eye = camera.transform().position();
     for (std::size_t index : order_) {
         Batch& b = batches_[index];
         if (b.models.empty()) {
@@ -366,12 +429,29 @@ void Renderer::drawBatches(const Camera& camera, const Lighting& lighting, bool 
         if ((main.a < 0.999f) != transparent) {
             continue;
         }
-        meshProgram_.set("uColor", main);
-        meshProgram_.set("uGlowColor", m.color("_GlowColor", Color::black()));
-        meshProgram_.set("uGlow", m.shader() == "glow" ? 1 : 0);
-        bindTexture(m, Material::kMainTexture, 0, "uMainTex", "uMainOffset", "uMainScale",
-                    "uHasMainTex");
-        bindTexture(m, "_GlowTex", 1, "uGlowTex", "uGlowOffset", "uGlowScale", "uHasGlowTex");
+        const int features = featuresOf(m, lighting);
+        GlProgram* program = programFor(features, nullptr);
+        if (program == nullptr) {
+            continue;
+        }
+        program->use();
+        program->set("uView", view);
+        program->set("uProjection", projection);
+        program->set("uEye", eye);
+        program->set("uLightDir", lighting.direction);
+        program->set("uLightColor", rgb(lighting.colour));
+        program->set("uAmbient", rgb(lighting.ambient));
+        program->set("uFogColor", rgb(lighting.fogColour));
+        program->set("uFogDensity", lighting.fogDensity);
+        program->set("uColor", main);
+        program->set("uGlowColor", m.color("_GlowColor", Color::black()));
+        if ((features & kMainTex) != 0) {
+            bindTexture(*program, m, Material::kMainTexture, 0, "uMainTex", "uMainOffset",
+                        "uMainScale");
+        }
+        if ((features & kGlowTex) != 0) {
+            bindTexture(*program, m, "_GlowTex", 1, "uGlowTex", "uGlowOffset", "uGlowScale");
+        }
         b.mesh->draw(b.models);
     }
     glActiveTexture(GL_TEXTURE0);

@@ -57,18 +57,32 @@ class Renderer {
     void drawCamera(const Camera& camera, const World& world, const RenderSettings* settings,
                     const Lighting& lighting);
     void drawSky(const Camera& camera, const Material& skybox);
-    void collect(const World& world, const Mat4& worldToClip);
+    void collect(const World& world, const Mat4& worldToClip, const Vec3& eye);
     void drawBatches(const Camera& camera, const Lighting& lighting, bool transparent);
-    void bindTexture(const Material& material, std::string_view property, int unit,
-                     const char* sampler, const char* offset, const char* scale, const char* flag);
     static Lighting lightingOf(const World& world, const RenderSettings* settings);
+    // Shader features, one program per combination.
+    static constexpr int kGlow = 1;
+    static constexpr int kMainTex = 2;
+    static constexpr int kGlowTex = 4;
+    static constexpr int kFog = 8;
+    static int featuresOf(const Material& material, const Lighting& lighting);
+    // nullptr when the program does not build (reported in `error`, or logged without one).
+    GlProgram* programFor(int features, std::string* error);
+    void bindTexture(GlProgram& program, const Material& material, std::string_view property,
+                     int unit, const char* sampler, const char* offset, const char* scale);
 
     TextureLibrary& textures_;
-    GlProgram meshProgram_;
+    std::map<int, std::unique_ptr<GlProgram>> meshPrograms_;
     GlProgram skyProgram_;
     GLuint skyVao_ = 0;
     ParticleSystem particles_;
-    std::unordered_map<std::string, std::unique_ptr<GlMesh>> meshes_;
+    struct Meshes {
+        std::unique_ptr<GlMesh> full;
+        std::unique_ptr<GlMesh> coarse;  // beyond kCoarseDistance; may be empty
+    };
+    // Where a mesh's few pixels no longer show its details.
+    static constexpr float kCoarseDistance = 45.0f;
+    std::unordered_map<std::string, Meshes> meshes_;
     std::vector<Batch> batches_;
     std::map<std::pair<const void*, const void*>, std::size_t> batchIndex_;
     std::vector<std::size_t> order_;  // batches in drawing order

@@ -18,12 +18,6 @@ void TextureLibrary::load() {
     white.height = 2;
     white.rgba.assign(16, 255);
     white_ = upload(white, true);
-    for (const std::string& name : TextureFactory::names()) {
-        if (auto picture = TextureFactory::paint(name)) {
-            // Pictures with a kept border are UI faces; everything else may tile on a surface.
-            textures_[name] = upload(*picture, picture->border == 0);
-        }
-    }
 }
 
 const GlTexture& TextureLibrary::get(std::string_view name) {
@@ -31,7 +25,14 @@ const GlTexture& TextureLibrary::get(std::string_view name) {
     if (it != textures_.end()) {
         return it->second;
     }
-    if (unknown_.insert(std::string(name)).second) {
+    // Painted when first drawn, so that start-up does not wait for pictures a run may never
+    // show (the house ads).
+    if (!unknown_.contains(name)) {
+        if (auto picture = TextureFactory::paint(name)) {
+            // Pictures with a kept border are UI faces; everything else may tile on a surface.
+            return textures_[std::string(name)] = upload(*picture, picture->border == 0);
+        }
+        unknown_.insert(std::string(name));
         Log::warningf("No picture named \"{}\"; it is drawn plain white", name);
     }
     return white_;

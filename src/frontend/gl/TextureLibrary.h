@@ -19,7 +19,8 @@ struct GlTexture {
     int border = 0;
 };
 
-// Every picture of the texture factory on the GPU, made once at start and found by name.
+// The texture factory's pictures on the GPU, found by name, each painted and uploaded once,
+// when it is first asked for.
 class TextureLibrary {
   public:
     TextureLibrary() = default;
@@ -27,6 +28,7 @@ class TextureLibrary {
     TextureLibrary& operator=(const TextureLibrary&) = delete;
     ~TextureLibrary();
 
+    // The plain white texture (boxes without a picture).
     void load();
     // The texture named `name`; a plain white one for an unknown name (logged once per name).
     const GlTexture& get(std::string_view name);
