@@ -6,6 +6,13 @@ find_package(CLI11 CONFIG REQUIRED)
 # The prebuilt libstb: its headers are used without any *_IMPLEMENTATION define.
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
+# The desktop front end: window and input, text, sound, and OpenGL through the epoxy loader
+# (which loads GL itself, so OpenGL::GL is not linked).
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+
 # The packaged BulletConfig.cmake is broken, so use the find module and wrap its variables.
 find_package(Bullet REQUIRED)
 add_library(quorvik_bullet INTERFACE)

@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "frontend/FrontEnd.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/store/DataFolder.h"
@@ -71,21 +72,38 @@ int App::run() {
         return 1;
     }
     Log::debugf("Random seed {}", seed);
-    if (!options_.headless) {
-        std::cerr << "quorvik: the window front end is not part of this build yet; running "
-                     "headless.\n";
+    if (!options_.headless && !openWindow()) {
+        return 1;
     }
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
     if (!options_.demo.empty()) {
         startDemo();
     }
-    loop();
+    const bool ok = loop();
     if (demo_) {
         demo_->end(*runtime_);
     }
     runtime_->shutdown();
-    return 0;
+    return ok ? 0 : 1;
+}
+
+bool App::openWindow() {
+    FrontEnd::Options window;
+    window.width = options_.width;
+    window.height = options_.height;
+    // A counted run is a check or a benchmark: as fast as it can.
+    window.paced = !options_.frames;
+    window.ownInput = options_.demo.empty();
+    frontEnd_ = std::make_unique<FrontEnd>();
+    std::string error;
+    if (!frontEnd_->open(*runtime_, window, &error)) {
+        std::cerr << "quorvik: cannot open the window: " << error
+                  << "\nRun with --headless to run without a display (or set "
+                     "SDL_VIDEODRIVER=offscreen to draw without one).\n";
+        return false;
+    }
+    return true;
 }
 
 void App::startDemo() {
@@ -144,7 +162,7 @@ bool App::chooseStartScene() {
     return true;
 }
 
-void App::loop() {
+bool App::loop() {
     // The first scene always loads first, so that what survives loads exists as after a normal
     // launch; a chosen start scene is requested in the next frame.
     runtime_->loadNow(BuildTable::kFirstLoading);
@@ -157,6 +175,10 @@ void App::loop() {
         if (options_.frames && n >= *options_.frames) {
             break;
         }
+        // The window's close button ends the run like a quit: the store is committed.
+        if (frontEnd_ && !frontEnd_->handleEvents()) {
+            break;
+        }
         if (demo_) {
             demo_->beforeFrame(*runtime_);
         }
@@ -167,11 +189,21 @@ void App::loop() {
                 break;
             }
         }
-        if (!options_.frames && !(options_.headless && demo_)) {
+        if (frontEnd_) {
+            if (!options_.screenshot.empty() && n + 1 == *options_.frames) {
+                std::string error;
+                if (!frontEnd_->saveScreenshot(options_.screenshot, &error)) {
+                    std::cerr << "quorvik: screenshot not written: " << error << "\n";
+                    return false;
+                }
+            }
+            frontEnd_->present();
+        } else if (!options_.frames && !demo_) {
             next += framePeriod;
             std::this_thread::sleep_until(next);
         }
     }
+    return true;
 }
 
 }  // namespace quorvik

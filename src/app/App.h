@@ -8,6 +8,7 @@
 namespace quorvik {
 
 class DemoDriver;
+class FrontEnd;
 class Runtime;
 
 // One run of the app: opens the save data, builds the runtime and its scenes, and drives frames
@@ -24,10 +25,15 @@ class App {
     bool prepareDataFolder();
     bool openSaveData();
     bool chooseStartScene();
-    void loop();
     void startDemo();
+    bool openWindow();
+    // False when a requested screenshot could not be written.
+    bool loop();
 
     AppOptions options_;
+    // Declared before the runtime so that the window outlives the runtime's services, which
+    // hold its GPU resources.
+    std::unique_ptr<FrontEnd> frontEnd_;
     std::unique_ptr<Runtime> runtime_;
     int startScene_ = -1;
     std::filesystem::path dataFolder_;

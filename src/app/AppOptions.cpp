@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <iostream>
 
 namespace quorvik {
@@ -24,6 +25,10 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--scenario", out.scenario,
                    "Run a scenario file headless and report its checks");
+    std::string size;
+    cli.add_option("--size", size, "Window size in points, WxH (default 540x960)");
+    cli.add_option("--screenshot", out.screenshot,
+                   "With --frames N: write frame N of the window to this PNG file and exit");
     std::string describe;
     auto* describeOption =
         cli.add_option("--describe", describe,
@@ -39,9 +44,39 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
         exitCode = 2;
         return false;
     }
+    if (!size.empty() && !parseSize(size, out.width, out.height)) {
+        std::cerr << "quorvik: --size " << size << ": give it as WxH, such as 540x960\n";
+        exitCode = 2;
+        return false;
+    }
+    if (!out.screenshot.empty() && (!out.frames || out.headless)) {
+        std::cerr << "quorvik: --screenshot needs the window and --frames N\n";
+        exitCode = 2;
+        return false;
+    }
     if (describeOption->count() > 0) {
         out.describe = describe;
     }
+    return true;
+}
+
+bool AppOptions::parseSize(const std::string& text, int& width, int& height) {
+    constexpr int kLargest = 16384;
+    const auto x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    int w = 0;
+    int h = 0;
+    const char* end = text.data() + text.size();
+    const auto first = std::from_chars(text.data(), text.data() + x, w);
+    const auto second = std::from_chars(text.data() + x + 1, end, h);
+    if (first.ec != std::errc() || first.ptr != text.data() + x || second.ec != std::errc() ||
+        second.ptr != end || w < 1 || h < 1 || w > kLargest || h > kLargest) {
+        return false;
+    }
+    width = w;
+    height = h;
     return true;
 }
 

@@ -18,12 +18,19 @@ struct AppOptions {
     // "drop": a bot plays the drop game; `seconds` bounds the demo.
     std::string demo;
     std::optional<double> seconds;
+    // The window's size in points (--size WxH).
+    int width = 540;
+    int height = 960;
+    // With --frames: the last frame is written to this PNG file, then the app exits.
+    std::string screenshot;
     // Set when --describe was given; empty lists the classes.
     std::optional<std::string> describe;
 
     // Parses argv. On --help it prints the help and sets exitCode 0; on a wrong option it prints
     // what is wrong and sets exitCode 2. Returns false when the program should exit.
     static bool parse(int argc, char** argv, AppOptions& out, int& exitCode);
+    // Reads "WxH" (each side 1 to 16384); false for anything else.
+    static bool parseSize(const std::string& text, int& width, int& height);
 };
 
 }  // namespace quorvik

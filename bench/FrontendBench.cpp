@@ -1,0 +1,110 @@
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/AppRuntime.h"
+#include "app/demo/DropBot.h"
+#include "frontend/FrontEnd.h"
+#include "frontend/Window.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/time/FixedClock.h"
+
+namespace quorvik {
+namespace {
+
+// At most one frame in flight, as a double-buffered display allows: the offscreen surface's
+// swap does not wait, so each frame waits for the one before it to be finished.
+class FrameFence {
+  public:
+    ~FrameFence() { glDeleteSync(last_); }
+    void frameShown() {
+        if (last_ != nullptr) {
+            glClientWaitSync(last_, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+            glDeleteSync(last_);
+        }
+        last_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
+
+  private:
+    GLsync last_ = nullptr;
+};
+
+// Draws without a display, with the software renderer, unless told otherwise.
+void useOffscreenDriver() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Log::setConsoleEnabled(false);
+}
+
+// Whole frames of the drop game's play scene in a 540 x 960 window, unpaced: the runtime's
+// frame (which draws the world and the UI) and the swap. A bot plays, so the ball falls, turns
+// and passes rings the way a player's does.
+void BM_GamePlayFrame(benchmark::State& state) {
+    useOffscreenDriver();
+    FrontEnd frontEnd;
+    AppRuntime::Settings settings;
+    settings.headless = false;
+    auto runtime = AppRuntime::create(std::make_unique<FixedClock>(), 7, settings);
+    FrontEnd::Options options;
+    options.paced = false;
+    options.sound = false;
+    std::string error;
+    if (!frontEnd.open(*runtime, options, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    runtime->service<Input>()->setSource(std::make_unique<ScriptedInputSource>());
+    runtime->loadNow(0);
+    runtime->scenes().load("GamePlay");
+    DropBot bot;
+    for (int i = 0; i < 60; ++i) {
+        bot.beforeFrame(*runtime);
+        runtime->frame();
+        frontEnd.present();
+    }
+    FrameFence fence;
+    for (auto _ : state) {
+        frontEnd.handleEvents();
+        bot.beforeFrame(*runtime);
+        runtime->frame();
+        frontEnd.present();
+        fence.frameShown();
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    runtime->shutdown();
+}
+BENCHMARK(BM_GamePlayFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The floor of the same window: clear and swap only.
+void BM_ClearOnlyFrame(benchmark::State& state) {
+    useOffscreenDriver();
+    Window window;
+    std::string error;
+    if (!window.open("Quorvik", Window::kDefaultWidth, Window::kDefaultHeight, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    window.setVsync(false);
+    {
+        FrameFence fence;
+        for (auto _ : state) {
+            glClearColor(0.1f, 0.1f, 0.2f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            window.swap();
+            fence.frameShown();
+        }
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ClearOnlyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+}  // namespace
+}  // namespace quorvik

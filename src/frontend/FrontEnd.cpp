@@ -1,0 +1,247 @@
+#include "frontend/FrontEnd.h"
+
+#include <SDL.h>
+#include <stb_image_write.h>
+
+#include <chrono>
+#include <thread>
+
+#include "frontend/SdlClipboard.h"
+#include "frontend/SdlInputSource.h"
+#include "frontend/Window.h"
+#include "frontend/audio/MixerAudioDevice.h"
+#include "frontend/gl/AdOverlay.h"
+#include "frontend/gl/GlScreenCapturer.h"
+#include "frontend/gl/SceneDrawer.h"
+#include "platform/ads/AdNetworks.h"
+#include "platform/ads/AdSandbox.h"
+#include "platform/audio/Audio.h"
+#include "platform/bridge/PhoneBridge.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Runtime.h"
+
+namespace quorvik {
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+// Swaps that return this much faster than the display's period do not wait for it.
+constexpr double kNoVsyncShare = 0.5;
+constexpr int kFramesToJudgeVsync = 30;
+
+}  // namespace
+
+struct FrontEnd::Impl {
+    Runtime* runtime = nullptr;
+    Options options;
+    Window window;
+    SceneDrawer* drawer = nullptr;    // owned by the runtime
+    SdlInputSource* input = nullptr;  // owned by the runtime's input service
+    bool sleepPacing = false;
+    int framesShown = 0;
+    double period = 1.0 / 60.0;
+    WallClock::time_point lastShown;
+    WallClock::time_point deadline;
+    bool neverSleep = false;
+
+    void reportScreenSize() {
+        if (auto* device = runtime->service<Device>()) {
+            const Letterbox area = window.gameArea();
+            device->screen().setSize(area.width, area.height, window.isFullScreen());
+        }
+    }
+
+    void plugInto(Runtime& rt) {
+        if (auto* in = rt.service<Input>(); in != nullptr && options.ownInput) {
+            auto source = std::make_unique<SdlInputSource>(window);
+            input = source.get();
+            in->setSource(std::move(source));
+        }
+        if (auto* device = rt.service<Device>()) {
+            device->screenshots().setCapturer(std::make_unique<GlScreenCapturer>(window));
+            device->screen().setResolutionHandler([this](const ResolutionRequest& request) {
+                window.resize(request.width, request.height, request.fullScreen);
+                reportScreenSize();
+            });
+        }
+        if (auto* bridge = rt.service<PhoneBridge>()) {
+            bridge->setClipboard(std::make_unique<SdlClipboard>());
+        }
+        if (auto* audio = rt.service<Audio>(); audio != nullptr && options.sound) {
+            std::string error;
+            if (auto device = MixerAudioDevice::open(&error)) {
+                audio->setDevice(std::move(device));
+            } else {
+                Log::warningf("No sound: {}", error);
+            }
+        }
+        reportScreenSize();
+    }
+
+    // A press while a test ad is up goes to the ad, never to the game beneath it.
+    bool pressOnAd(const SDL_Event& e) {
+        if (e.type != SDL_MOUSEBUTTONDOWN && e.type != SDL_FINGERDOWN) {
+            return false;
+        }
+        auto* ads = runtime->service<AdNetworks>();
+        AdSandbox* sandbox = ads != nullptr ? ads->sandbox() : nullptr;
+        if (sandbox == nullptr || !sandbox->showing()) {
+            return false;
+        }
+        const Vec2 at =
+            e.type == SDL_MOUSEBUTTONDOWN
+                ? window.toGamePoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y))
+                : window.toGamePoint(e.tfinger.x * static_cast<float>(window.pointWidth()),
+                                     e.tfinger.y * static_cast<float>(window.pointHeight()));
+        const Letterbox area = window.gameArea();
+        if (AdOverlay::isOnAd(at,
+                              {static_cast<float>(area.width), static_cast<float>(area.height)})) {
+            sandbox->clickShowing();
+        }
+        return true;
+    }
+
+    void onKey(const SDL_KeyboardEvent& key) {
+        if (key.repeat != 0) {
+            return;
+        }
+        if (key.keysym.sym == SDLK_F11) {
+            window.toggleFullScreen();
+            reportScreenSize();
+        } else if (key.keysym.sym == SDLK_F3 && drawer != nullptr) {
+            drawer->stats().toggle();
+        }
+    }
+
+    void applyNeverSleep() {
+        const auto* device = runtime->service<Device>();
+        const bool wanted = device != nullptr && device->neverSleep();
+        if (wanted != neverSleep) {
+            neverSleep = wanted;
+            wanted ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        }
+    }
+};
+
+FrontEnd::FrontEnd() : impl_(std::make_unique<Impl>()) {}
+
+FrontEnd::~FrontEnd() = default;
+
+bool FrontEnd::open(Runtime& runtime, const Options& options, std::string* error) {
+    Impl& m = *impl_;
+    m.runtime = &runtime;
+    m.options = options;
+    if (!m.window.open("Quorvik", options.width, options.height, error)) {
+        return false;
+    }
+    m.drawer = &runtime.addService<SceneDrawer>(m.window);
+    if (!m.drawer->init(error)) {
+        return false;
+    }
+    m.plugInto(runtime);
+    m.period = 1.0 / m.window.refreshRate();
+    const bool vsync = m.window.setVsync(options.paced);
+    m.sleepPacing = options.paced && !vsync;
+    Log::debugf("Window open on {} ({}vsync)", m.window.renderer(), vsync ? "" : "no ");
+    m.lastShown = WallClock::now();
+    m.deadline = m.lastShown;
+    return true;
+}
+
+bool FrontEnd::handleEvents() {
+    Impl& m = *impl_;
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        if (e.type == SDL_QUIT) {
+            open = false;
+            continue;
+        }
+        if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    open = false;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    m.reportScreenSize();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    if (m.input != nullptr) {
+                        m.input->releaseAll();
+                    }
+                    break;
+                default:
+                    break;
+            }
+            continue;
+        }
+        if (e.type == SDL_KEYDOWN) {
+            m.onKey(e.key);
+        }
+        if (m.pressOnAd(e)) {
+            continue;
+        }
+        if (m.input != nullptr) {
+            m.input->handle(e);
+        }
+    }
+    m.applyNeverSleep();
+    return open;
+}
+
+void FrontEnd::present() {
+    Impl& m = *impl_;
+    m.window.swap();
+    const auto now = WallClock::now();
+    const double seconds = std::chrono::duration<double>(now - m.lastShown).count();
+    m.lastShown = now;
+    if (m.drawer != nullptr) {
+        m.drawer->stats().record(seconds);
+    }
+    if (!m.options.paced) {
+        return;
+    }
+    // A swap that does not wait for the display (vsync refused, or a virtual display that
+    // ignores it) is paced by sleeping to the display's rate instead.
+    if (!m.sleepPacing && ++m.framesShown == kFramesToJudgeVsync && m.drawer != nullptr &&
+        m.drawer->stats().averageSeconds() < m.period * kNoVsyncShare) {
+        m.sleepPacing = true;
+    }
+    if (m.sleepPacing) {
+        const auto step = std::chrono::duration_cast<WallClock::duration>(
+            std::chrono::duration<double>(m.period));
+        m.deadline += step;
+        if (m.deadline < now) {
+            // Late already: start counting again from now rather than rushing to catch up.
+            m.deadline = now;
+        }
+        std::this_thread::sleep_until(m.deadline);
+    }
+}
+
+bool FrontEnd::capture(CapturedImage& image, std::string* error) {
+    GlScreenCapturer capturer(impl_->window);
+    return capturer.capture(image.width, image.height, image, error);
+}
+
+bool FrontEnd::saveScreenshot(const std::string& path, std::string* error) {
+    CapturedImage image;
+    if (!capture(image, error)) {
+        return false;
+    }
+    if (stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
+                       image.width * 4) == 0) {
+        *error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+double FrontEnd::averageFrameMilliseconds() const {
+    return impl_->drawer != nullptr ? impl_->drawer->stats().averageSeconds() * 1000.0 : 0.0;
+}
+
+}  // namespace quorvik

@@ -1,0 +1,120 @@
+#include "frontend/Window.h"
+
+#include <epoxy/gl.h>
+
+namespace quorvik {
+
+Window::~Window() {
+    if (context_ != nullptr) {
+        SDL_GL_DeleteContext(context_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+bool Window::open(const std::string& title, int width, int height, std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        *error = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (window_ == nullptr) {
+        *error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 90, 160);
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) {
+        *error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        return false;
+    }
+    if (epoxy_gl_version() < 33) {
+        *error = "the OpenGL context is older than 3.3";
+        return false;
+    }
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    renderer_ = name != nullptr ? name : "";
+    return true;
+}
+
+int Window::drawableWidth() const {
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return w;
+}
+
+int Window::drawableHeight() const {
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return h;
+}
+
+int Window::pointWidth() const {
+    int w = 0;
+    SDL_GetWindowSize(window_, &w, nullptr);
+    return w;
+}
+
+int Window::pointHeight() const {
+    int h = 0;
+    SDL_GetWindowSize(window_, nullptr, &h);
+    return h;
+}
+
+Vec2 Window::toGamePoint(float windowX, float windowY) const {
+    int pointsW = 0;
+    int pointsH = 0;
+    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    const float sx = pointsW > 0 ? static_cast<float>(drawableWidth()) / pointsW : 1.0f;
+    const float sy = pointsH > 0 ? static_cast<float>(drawableHeight()) / pointsH : 1.0f;
+    return gameArea().fromWindow(windowX * sx, windowY * sy, drawableHeight());
+}
+
+bool Window::isFullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::toggleFullScreen() {
+    SDL_SetWindowFullscreen(window_, isFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::resize(int width, int height, bool fullScreen) {
+    if (fullScreen != isFullScreen()) {
+        SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+    if (!fullScreen) {
+        SDL_SetWindowSize(window_, width, height);
+    }
+}
+
+bool Window::setVsync(bool on) {
+    // Some displays (a virtual frame buffer) have no swap control: not fatal.
+    return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0 && on;
+}
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+        return mode.refresh_rate;
+    }
+    return 60;
+}
+
+void Window::swap() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace quorvik

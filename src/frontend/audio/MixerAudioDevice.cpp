@@ -1,0 +1,166 @@
+#include "frontend/audio/MixerAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "frontend/audio/ClipSynthesizer.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Log.h"
+
+namespace quorvik {
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferFrames = 1024;
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        *error = std::string("no audio output: ") + SDL_GetError();
+        return nullptr;
+    }
+    // No changes allowed: SDL converts to the output, and our buffers are in exactly this form.
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
+        *error = std::string("cannot open the mixer: ") + Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS) {
+        *error = "the mixer did not open in 16-bit samples";
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(kChannels);
+    return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(rate, channels));
+}
+
+MixerAudioDevice::MixerAudioDevice(int rate, int outputChannels)
+    : rate_(rate), outputChannels_(outputChannels), owners_(kChannels) {}
+
+MixerAudioDevice::~MixerAudioDevice() {
+    Mix_HaltChannel(-1);
+    for (auto& [name, sound] : sounds_) {
+        Mix_FreeChunk(sound.chunk);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudioDevice::chunkFor(const AudioClip& clip) {
+    auto it = sounds_.find(clip.name());
+    if (it != sounds_.end()) {
+        return it->second.chunk;
+    }
+    if (!ClipSynthesizer::knows(clip.name())) {
+        Log::warningf("No sound is made for clip \"{}\"; it plays a plain blip", clip.name());
+    }
+    const std::vector<float> mono = ClipSynthesizer::synthesize(clip.name(), clip.length(), rate_);
+    Sound sound;
+    sound.samples.resize(mono.size() * static_cast<std::size_t>(outputChannels_) * sizeof(Sint16));
+    auto* out = reinterpret_cast<Sint16*>(sound.samples.data());
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        const auto s =
+            static_cast<Sint16>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32000.0f));
+        for (int c = 0; c < outputChannels_; ++c) {
+            out[i * static_cast<std::size_t>(outputChannels_) + static_cast<std::size_t>(c)] = s;
+        }
+    }
+    sound.chunk =
+        Mix_QuickLoad_RAW(sound.samples.data(), static_cast<Uint32>(sound.samples.size()));
+    if (sound.chunk == nullptr) {
+        Log::warningf("Clip \"{}\" cannot be played: {}", clip.name(), Mix_GetError());
+        return nullptr;
+    }
+    return sounds_.emplace(clip.name(), std::move(sound)).first->second.chunk;
+}
+
+int MixerAudioDevice::freeChannel() {
+    int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) {
+        // All busy: the sound that has played longest makes room.
+        channel = Mix_GroupOldest(-1);
+        Mix_HaltChannel(channel);
+    }
+    return channel;
+}
+
+void MixerAudioDevice::start(int channel, const AudioSource& source, Mix_Chunk* chunk, float volume,
+                             bool loop, bool main) {
+    if (channel < 0 || channel >= kChannels) {
+        return;
+    }
+    // The volume is set before the sound starts, so it never begins too loud.
+    Mix_Volume(channel, mixerVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        Log::warningf("A sound did not start: {}", Mix_GetError());
+        return;
+    }
+    owners_[static_cast<std::size_t>(channel)] = {&source, main};
+}
+
+void MixerAudioDevice::play(const AudioSource& source, const AudioClip& clip, float volume,
+                            bool loop) {
+    Mix_Chunk* chunk = chunkFor(clip);
+    if (chunk == nullptr) {
+        return;
+    }
+    int channel = -1;
+    for (int c = 0; c < kChannels; ++c) {
+        const Owner& o = owners_[static_cast<std::size_t>(c)];
+        if (o.source == &source && o.main) {
+            channel = c;
+            Mix_HaltChannel(c);
+        }
+    }
+    start(channel >= 0 ? channel : freeChannel(), source, chunk, volume, loop, true);
+}
+
+void MixerAudioDevice::playOnce(const AudioSource& source, const AudioClip& clip, float volume) {
+    if (Mix_Chunk* chunk = chunkFor(clip)) {
+        start(freeChannel(), source, chunk, volume, false, false);
+    }
+}
+
+void MixerAudioDevice::stop(const AudioSource& source) {
+    for (int c = 0; c < kChannels; ++c) {
+        Owner& o = owners_[static_cast<std::size_t>(c)];
+        if (o.source == &source) {
+            Mix_HaltChannel(c);
+            o = {};
+        }
+    }
+}
+
+void MixerAudioDevice::setVolume(const AudioSource& source, float volume) {
+    for (int c = 0; c < kChannels; ++c) {
+        const Owner& o = owners_[static_cast<std::size_t>(c)];
+        if (o.source == &source && o.main) {
+            Mix_Volume(c, mixerVolume(volume));
+        }
+    }
+}
+
+void MixerAudioDevice::setPaused(bool paused) {
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
+}  // namespace quorvik

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "frontend/gl/MeshData.h"
+#include "platform/math/Mat4.h"
+
+namespace quorvik {
+
+// A mesh in GPU buffers, drawn once per model matrix in one instanced call. Corners that the
+// triangles share are stored once and indexed, so a software renderer shades each only once.
+class GlMesh {
+  public:
+    // Attribute locations the mesh shader declares.
+    static constexpr GLuint kPosition = 0;
+    static constexpr GLuint kNormal = 1;
+    static constexpr GLuint kUv = 2;
+    static constexpr GLuint kShade = 3;
+    static constexpr GLuint kModel = 4;  // four columns: 4 to 7
+
+    explicit GlMesh(const MeshData& data);
+    GlMesh(const GlMesh&) = delete;
+    GlMesh& operator=(const GlMesh&) = delete;
+    ~GlMesh();
+
+    void draw(const std::vector<Mat4>& models);
+    bool twoSided() const { return twoSided_; }
+
+  private:
+    GLuint vao_ = 0;
+    GLuint vertices_ = 0;
+    GLuint indices_ = 0;
+    GLuint instances_ = 0;
+    GLsizei count_ = 0;
+    bool twoSided_ = false;
+    std::size_t instanceCapacity_ = 0;
+};
+
+}  // namespace quorvik

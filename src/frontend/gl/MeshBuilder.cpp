@@ -1,0 +1,512 @@
+#include "frontend/gl/MeshBuilder.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+namespace quorvik {
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+Vec3 polar(float radius, float angle, float y) {
+    return {radius * std::sin(angle), y, radius * std::cos(angle)};
+}
+
+Vec3 faceNormal(const Vec3& a, const Vec3& b, const Vec3& c) {
+    return (b - a).cross(c - a).normalized();
+}
+
+// The outline of a ring segment's variant: its inner and outer radius at `u` (0..1 across the
+// arc), within the catalogue's radii 1 and 2.
+struct SegmentEdges {
+    std::function<float(float)> inner;
+    std::function<float(float)> outer;
+};
+
+SegmentEdges segmentEdges(int variant) {
+    const auto plainInner = [](float) { return 1.0f; };
+    const auto plainOuter = [](float) { return 2.0f; };
+    switch (variant) {
+        case 1:  // scalloped outer edge
+            return {plainInner,
+                    [](float u) { return 2.0f - 0.12f * std::abs(std::sin(2 * kPi * u)); }};
+        case 2:  // saw-toothed outer edge
+            return {plainInner, [](float u) {
+                        const float t = std::fmod(u * 3.0f, 1.0f);
+                        return 2.0f - 0.14f * std::abs(2.0f * t - 1.0f);
+                    }};
+        case 3:  // bevelled corners
+            return {[](float u) {
+                        return 1.0f + 0.2f * std::max(0.0f, std::abs(2 * u - 1) - 0.7f) / 0.3f;
+                    },
+                    [](float u) {
+                        return 2.0f - 0.25f * std::max(0.0f, std::abs(2 * u - 1) - 0.7f) / 0.3f;
+                    }};
+        case 4:  // wavy inner edge
+            return {[](float u) { return 1.0f + 0.06f * (1.0f + std::sin(4 * kPi * u)); },
+                    plainOuter};
+        case 5:  // notched in the middle of the outer edge
+            return {plainInner, [](float u) {
+                        const float d = (u - 0.5f) / 0.09f;
+                        return 2.0f - 0.18f * std::exp(-d * d);
+                    }};
+        default:
+            return {plainInner, plainOuter};
+    }
+}
+
+}  // namespace
+
+void MeshBuilder::addTriangle(MeshData& m, const MeshVertex& a, const MeshVertex& b,
+                              const MeshVertex& c) {
+    // Front faces wind counter-clockwise round the side their normals point to, so that the
+    // renderer can skip the faces turned away from the eye.
+    const Vec3 face = (b.position - a.position).cross(c.position - a.position);
+    const bool flipped = face.dot(a.normal + b.normal + c.normal) < 0.0f;
+    m.vertices.push_back(a);
+    m.vertices.push_back(flipped ? c : b);
+    m.vertices.push_back(flipped ? b : c);
+}
+
+void MeshBuilder::addFlatQuad(MeshData& m, const Vec3& a, const Vec3& b, const Vec3& c,
+                              const Vec3& d, float shade) {
+    const Vec3 n = faceNormal(a, b, c);
+    const MeshVertex va{a, n, {0, 0}, shade};
+    const MeshVertex vb{b, n, {1, 0}, shade};
+    const MeshVertex vc{c, n, {1, 1}, shade};
+    const MeshVertex vd{d, n, {0, 1}, shade};
+    addTriangle(m, va, vb, vc);
+    addTriangle(m, va, vc, vd);
+}
+
+void MeshBuilder::addBox(MeshData& m, const Vec3& c, const Vec3& h, float shade) {
+    const auto p = [&](float x, float y, float z) {
+        return Vec3{c.x + x * h.x, c.y + y * h.y, c.z + z * h.z};
+    };
+    addFlatQuad(m, p(-1, -1, 1), p(1, -1, 1), p(1, 1, 1), p(-1, 1, 1), shade);      // +z
+    addFlatQuad(m, p(1, -1, -1), p(-1, -1, -1), p(-1, 1, -1), p(1, 1, -1), shade);  // -z
+    addFlatQuad(m, p(1, -1, 1), p(1, -1, -1), p(1, 1, -1), p(1, 1, 1), shade);      // +x
+    addFlatQuad(m, p(-1, -1, -1), p(-1, -1, 1), p(-1, 1, 1), p(-1, 1, -1), shade);  // -x
+    addFlatQuad(m, p(-1, 1, 1), p(1, 1, 1), p(1, 1, -1), p(-1, 1, -1), shade);      // +y
+    addFlatQuad(m, p(-1, -1, -1), p(1, -1, -1), p(1, -1, 1), p(-1, -1, 1), shade);  // -y
+}
+
+void MeshBuilder::addSphere(MeshData& m, const Vec3& centre, float radius, int rings, int sectors,
+                            float shade, const Vec3& stretch) {
+    const auto vertex = [&](int ring, int sector) {
+        const float theta = kPi * static_cast<float>(ring) / static_cast<float>(rings);
+        const float phi = 2 * kPi * static_cast<float>(sector) / static_cast<float>(sectors);
+        const Vec3 dir{std::sin(theta) * std::sin(phi), std::cos(theta),
+                       std::sin(theta) * std::cos(phi)};
+        const Vec3 n = Vec3{dir.x / stretch.x, dir.y / stretch.y, dir.z / stretch.z}.normalized();
+        return MeshVertex{centre + (dir * radius).scaled(stretch),
+                          n,
+                          {static_cast<float>(sector) / static_cast<float>(sectors),
+                           1.0f - static_cast<float>(ring) / static_cast<float>(rings)},
+                          shade};
+    };
+    for (int r = 0; r < rings; ++r) {
+        for (int s = 0; s < sectors; ++s) {
+            const MeshVertex a = vertex(r, s);
+            const MeshVertex b = vertex(r + 1, s);
+            const MeshVertex c = vertex(r + 1, s + 1);
+            const MeshVertex d = vertex(r, s + 1);
+            if (r > 0) {
+                addTriangle(m, a, b, d);
+            }
+            if (r < rings - 1) {
+                addTriangle(m, d, b, c);
+            }
+        }
+    }
+}
+
+void MeshBuilder::addCone(MeshData& m, const Vec3& base, const Vec3& tip, float radius, int sectors,
+                          float shade) {
+    const Vec3 axis = (tip - base).normalized();
+    const Vec3 side = std::abs(axis.y) < 0.9f ? axis.cross(Vec3::up()).normalized()
+                                              : axis.cross(Vec3::right()).normalized();
+    const Vec3 other = axis.cross(side);
+    for (int s = 0; s < sectors; ++s) {
+        const float a0 = 2 * kPi * static_cast<float>(s) / static_cast<float>(sectors);
+        const float a1 = 2 * kPi * static_cast<float>(s + 1) / static_cast<float>(sectors);
+        const Vec3 d0 = side * std::cos(a0) + other * std::sin(a0);
+        const Vec3 d1 = side * std::cos(a1) + other * std::sin(a1);
+        const Vec3 p0 = base + d0 * radius;
+        const Vec3 p1 = base + d1 * radius;
+        const Vec3 n = faceNormal(p0, p1, tip);
+        addTriangle(m, {p0, n, {0, 0}, shade}, {p1, n, {1, 0}, shade}, {tip, n, {0.5f, 1}, shade});
+        addTriangle(m, {base, -axis, {0.5f, 0.5f}, shade}, {p1, -axis, {1, 0}, shade},
+                    {p0, -axis, {0, 0}, shade});
+    }
+}
+
+void MeshBuilder::addFlatRing(MeshData& m, const Vec3& c, float inner, float outer,
+                              float halfThickness, int sectors, float shade) {
+    for (int s = 0; s < sectors; ++s) {
+        const float a0 = 2 * kPi * static_cast<float>(s) / static_cast<float>(sectors);
+        const float a1 = 2 * kPi * static_cast<float>(s + 1) / static_cast<float>(sectors);
+        for (float y : {halfThickness, -halfThickness}) {
+            addFlatQuad(m, c + polar(inner, a0, y), c + polar(outer, a0, y),
+                        c + polar(outer, a1, y), c + polar(inner, a1, y), shade);
+        }
+        addFlatQuad(m, c + polar(outer, a0, -halfThickness), c + polar(outer, a1, -halfThickness),
+                    c + polar(outer, a1, halfThickness), c + polar(outer, a0, halfThickness),
+                    shade);
+        if (inner > 0.0f) {
+            addFlatQuad(m, c + polar(inner, a1, -halfThickness),
+                        c + polar(inner, a0, -halfThickness), c + polar(inner, a0, halfThickness),
+                        c + polar(inner, a1, halfThickness), shade);
+        }
+    }
+}
+
+void MeshBuilder::addEyes(MeshData& m, float radius) {
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec3 dir = Vec3{0.33f * side, 0.42f, 0.84f}.normalized();
+        addSphere(m, dir * (radius * 0.96f), radius * 0.2f, 6, 10, 0.05f);
+        addSphere(m, dir * (radius * 1.1f) + Vec3{0.02f * side, 0.03f, 0.0f}, radius * 0.06f, 4, 6,
+                  3.0f);
+    }
+}
+
+MeshData MeshBuilder::quad() {
+    MeshData m;
+    m.twoSided = true;
+    // Facing -z, so a camera looking along +z sees its front.
+    addFlatQuad(m, {0.5f, -0.5f, 0}, {-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0});
+    for (auto& v : m.vertices) {
+        v.uv = {0.5f - v.position.x, v.position.y + 0.5f};
+    }
+    return m;
+}
+
+MeshData MeshBuilder::plane() {
+    MeshData m;
+    m.twoSided = true;
+    addFlatQuad(m, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {-5, 0, -5});
+    return m;
+}
+
+MeshData MeshBuilder::box() {
+    MeshData m;
+    addBox(m, {}, {0.5f, 0.5f, 0.5f});
+    return m;
+}
+
+MeshData MeshBuilder::sphere() {
+    MeshData m;
+    addSphere(m, {}, 0.5f, 16, 24);
+    return m;
+}
+
+MeshData MeshBuilder::cylinder() {
+    MeshData m;
+    constexpr int kSectors = 32;
+    for (int s = 0; s < kSectors; ++s) {
+        const float a0 = 2 * kPi * static_cast<float>(s) / kSectors;
+        const float a1 = 2 * kPi * static_cast<float>(s + 1) / kSectors;
+        const Vec3 n0 = polar(1, a0, 0);
+        const Vec3 n1 = polar(1, a1, 0);
+        const MeshVertex b0{polar(0.5f, a0, -1), n0, {a0 / (2 * kPi), 0}};
+        const MeshVertex b1{polar(0.5f, a1, -1), n1, {a1 / (2 * kPi), 0}};
+        const MeshVertex t0{polar(0.5f, a0, 1), n0, {a0 / (2 * kPi), 1}};
+        const MeshVertex t1{polar(0.5f, a1, 1), n1, {a1 / (2 * kPi), 1}};
+        addTriangle(m, b0, b1, t1);
+        addTriangle(m, b0, t1, t0);
+        addTriangle(m, {{0, 1, 0}, Vec3::up(), {0.5f, 0.5f}}, {t0.position, Vec3::up(), {0, 0}},
+                    {t1.position, Vec3::up(), {1, 0}});
+        addTriangle(m, {{0, -1, 0}, -Vec3::up(), {0.5f, 0.5f}}, {b1.position, -Vec3::up(), {1, 0}},
+                    {b0.position, -Vec3::up(), {0, 0}});
+    }
+    return m;
+}
+
+MeshData MeshBuilder::tube() {
+    // Open at both ends; u runs once round, v once along its length, so texture scales say
+    // how often a picture repeats each way.
+    MeshData m;
+    m.twoSided = true;
+    constexpr int kSectors = 48;
+    for (int s = 0; s < kSectors; ++s) {
+        const float u0 = static_cast<float>(s) / kSectors;
+        const float u1 = static_cast<float>(s + 1) / kSectors;
+        const float a0 = 2 * kPi * u0;
+        const float a1 = 2 * kPi * u1;
+        const MeshVertex b0{polar(0.5f, a0, -0.5f), polar(1, a0, 0), {u0, 0}};
+        const MeshVertex b1{polar(0.5f, a1, -0.5f), polar(1, a1, 0), {u1, 0}};
+        const MeshVertex t0{polar(0.5f, a0, 0.5f), polar(1, a0, 0), {u0, 1}};
+        const MeshVertex t1{polar(0.5f, a1, 0.5f), polar(1, a1, 0), {u1, 1}};
+        addTriangle(m, b0, b1, t1);
+        addTriangle(m, b0, t1, t0);
+    }
+    return m;
+}
+
+MeshData MeshBuilder::ringSegment(int variant, bool coarse) {
+    // A tray: a raised rim round a slightly sunken panel, so the segment reads as a tile from
+    // above. Built as cells over (u across the arc, v across the radius), each cell a flat top
+    // at its height, with walls where neighbouring heights differ and round the outside.
+    constexpr float kHalfArc = 15.0f * kPi / 180.0f;
+    constexpr float kTop = 0.125f;
+    constexpr float kPanel = -0.02f;
+    constexpr float kBottom = -0.125f;
+    constexpr float kRim = 0.11f;
+    // Far away the tray keeps its outline and faces; its steps, ends and underside go.
+    const int kCellsU = coarse ? 6 : 10;
+    const SegmentEdges edges = segmentEdges(variant);
+    const float rimU = kRim / (1.5f * 2 * kHalfArc);
+    std::vector<float> us(static_cast<std::size_t>(kCellsU) + 1);
+    us[0] = 0.0f;
+    us[kCellsU] = 1.0f;
+    for (int i = 1; i < kCellsU; ++i) {
+        us[i] = rimU + (1.0f - 2 * rimU) * static_cast<float>(i - 1) / (kCellsU - 2);
+    }
+    const std::array<float, 4> vs = {0.0f, kRim, 1.0f - kRim, 1.0f};
+    const auto at = [&](int i, int j, float y) {
+        const float u = us[static_cast<std::size_t>(i)];
+        const float ri = edges.inner(u);
+        const float ro = edges.outer(u);
+        return polar(ri + vs[static_cast<std::size_t>(j)] * (ro - ri), -kHalfArc + u * 2 * kHalfArc,
+                     y);
+    };
+    const auto height = [&](int i, int j) {
+        const bool rim = i == 0 || i == kCellsU - 1 || j == 0 || j == 2;
+        return rim ? kTop : kPanel;
+    };
+    const auto centre = [&](int i, int j) {
+        return (at(i, j, 0) + at(i + 1, j, 0) + at(i + 1, j + 1, 0) + at(i, j + 1, 0)) * 0.25f;
+    };
+    // A wall along the edge p0-p1 from `low` to `high`, facing towards `towards`.
+    MeshData m;
+    const auto wall = [&](const Vec3& p0, const Vec3& p1, float low, float high,
+                          const Vec3& towards) {
+        Vec3 n = (p1 - p0).cross(Vec3::up()).normalized();
+        if (n.dot(towards - (p0 + p1) * 0.5f) < 0.0f) {
+            n = -n;
+        }
+        const Vec3 a{p0.x, low, p0.z};
+        const Vec3 b{p1.x, low, p1.z};
+        const Vec3 c{p1.x, high, p1.z};
+        const Vec3 d{p0.x, high, p0.z};
+        addTriangle(m, {a, n, {0, 0}}, {b, n, {1, 0}}, {c, n, {1, 1}});
+        addTriangle(m, {a, n, {0, 0}}, {c, n, {1, 1}}, {d, n, {0, 1}});
+    };
+    for (int i = 0; i < kCellsU; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const float h = height(i, j);
+            const float u0 = us[static_cast<std::size_t>(i)];
+            const float u1 = us[static_cast<std::size_t>(i + 1)];
+            const float v0 = vs[static_cast<std::size_t>(j)];
+            const float v1 = vs[static_cast<std::size_t>(j + 1)];
+            const MeshVertex a{at(i, j, h), Vec3::up(), {u0, v0}};
+            const MeshVertex b{at(i + 1, j, h), Vec3::up(), {u1, v0}};
+            const MeshVertex c{at(i + 1, j + 1, h), Vec3::up(), {u1, v1}};
+            const MeshVertex d{at(i, j + 1, h), Vec3::up(), {u0, v1}};
+            addTriangle(m, a, b, c);
+            addTriangle(m, a, c, d);
+            if (j == 0 && !coarse) {
+                // The underside, one strip across the whole radius.
+                const Vec3 down = -Vec3::up();
+                addTriangle(m, {at(i, 0, kBottom), down, {u0, 0}},
+                            {at(i + 1, 3, kBottom), down, {u1, 1}},
+                            {at(i + 1, 0, kBottom), down, {u1, 0}});
+                addTriangle(m, {at(i, 0, kBottom), down, {u0, 0}},
+                            {at(i, 3, kBottom), down, {u0, 1}},
+                            {at(i + 1, 3, kBottom), down, {u1, 1}});
+            }
+            const Vec3 mid = centre(i, j);
+            if (coarse) {
+                if (j == 0) {
+                    wall(at(i, 0, 0), at(i + 1, 0, 0), kBottom, h, at(i, 0, 0) * 2.0f - mid);
+                }
+                if (j == 2) {
+                    wall(at(i, 3, 0), at(i + 1, 3, 0), kBottom, h, at(i, 3, 0) * 2.0f - mid);
+                }
+                continue;
+            }
+            // Steps into the sunken panel, seen from the rim cells that border it.
+            if (i + 1 < kCellsU && height(i + 1, j) < h) {
+                wall(at(i + 1, j, 0), at(i + 1, j + 1, 0), height(i + 1, j), h, centre(i + 1, j));
+            }
+            if (i > 0 && height(i - 1, j) < h) {
+                wall(at(i, j, 0), at(i, j + 1, 0), height(i - 1, j), h, centre(i - 1, j));
+            }
+            if (j + 1 < 3 && height(i, j + 1) < h) {
+                wall(at(i, j + 1, 0), at(i + 1, j + 1, 0), height(i, j + 1), h, centre(i, j + 1));
+            }
+            if (j > 0 && height(i, j - 1) < h) {
+                wall(at(i, j, 0), at(i + 1, j, 0), height(i, j - 1), h, centre(i, j - 1));
+            }
+            // The outside.
+            const auto outward = [&](const Vec3& p0, const Vec3& p1) {
+                wall(p0, p1, kBottom, h, (p0 + p1) - mid);
+            };
+            if (i == 0) {
+                outward(at(0, j, 0), at(0, j + 1, 0));
+            }
+            if (i == kCellsU - 1) {
+                outward(at(kCellsU, j, 0), at(kCellsU, j + 1, 0));
+            }
+            if (j == 0) {
+                outward(at(i, 0, 0), at(i + 1, 0, 0));
+            }
+            if (j == 2) {
+                outward(at(i, 3, 0), at(i + 1, 3, 0));
+            }
+        }
+    }
+    return m;
+}
+
+MeshData MeshBuilder::character(int index) {
+    // Six ball characters about 1 across, told apart by their shapes; their faces look along
+    // +z and up a little, towards a camera above.
+    MeshData m;
+    constexpr float r = 0.42f;
+    switch (index) {
+        case 1:  // a cat: pointed ears
+            addSphere(m, {}, r, 14, 20);
+            for (float side : {-1.0f, 1.0f}) {
+                addCone(m, Vec3{0.2f * side, 0.3f, 0.05f}, Vec3{0.3f * side, 0.5f, 0.02f}, 0.12f, 8,
+                        0.9f);
+            }
+            addEyes(m, r);
+            break;
+        case 2:  // spiky
+            addSphere(m, {}, r * 0.9f, 14, 20);
+            for (int i = 0; i < 14; ++i) {
+                const float y = 1.0f - 2.0f * (static_cast<float>(i) + 0.5f) / 14.0f;
+                const float ring = std::sqrt(1.0f - y * y);
+                const float a = static_cast<float>(i) * 2.39996f;
+                const Vec3 d{ring * std::sin(a), y, ring * std::cos(a)};
+                addCone(m, d * (r * 0.8f), d * 0.5f, 0.09f, 6, 0.8f);
+            }
+            addEyes(m, r * 0.9f);
+            break;
+        case 3:  // a rounded cube
+            addBox(m, {}, {0.36f, 0.36f, 0.36f});
+            addSphere(m, {}, 0.46f, 10, 16, 0.95f);
+            addEyes(m, 0.45f);
+            break;
+        case 4:  // a planet with a ring
+            addSphere(m, {}, r * 0.85f, 14, 20);
+            addFlatRing(m, {}, 0.42f, 0.5f, 0.03f, 32, 1.4f);
+            addEyes(m, r * 0.85f);
+            break;
+        case 5:  // a faceted gem
+            addSphere(m, {}, 0.47f, 4, 6, 1.0f, {1.0f, 1.05f, 1.0f});
+            addEyes(m, 0.4f);
+            break;
+        default:  // the classic ball with a band
+            addSphere(m, {}, r, 16, 24);
+            addFlatRing(m, {}, 0.0f, r * 1.02f, 0.06f, 32, 1.35f);
+            addEyes(m, r);
+            break;
+    }
+    return m;
+}
+
+MeshData MeshBuilder::banana() {
+    // A curved capsule swept along an arc: 1 long along x, bent within 0.4 in y, with dark tips.
+    MeshData m;
+    constexpr int kSteps = 16;
+    constexpr int kSectors = 12;
+    const auto centreAt = [](float t) {
+        const float s = 2.0f * t - 1.0f;
+        return Vec3{0.48f * s, 0.07f - 0.14f * s * s, 0.0f};
+    };
+    const auto radiusAt = [](float t) { return 0.02f + 0.1f * std::pow(std::sin(kPi * t), 0.6f); };
+    const auto shadeAt = [](float t) { return (t < 0.08f || t > 0.92f) ? 0.3f : 1.0f; };
+    const auto vertex = [&](int step, int sector) {
+        const float t = static_cast<float>(step) / kSteps;
+        const float dt = 0.001f;
+        const Vec3 tangent = (centreAt(t + dt) - centreAt(t - dt)).normalized();
+        const Vec3 side{0, 0, 1};
+        const Vec3 up = side.cross(tangent).normalized();
+        const float a = 2 * kPi * static_cast<float>(sector) / kSectors;
+        const Vec3 n = up * std::cos(a) + side * std::sin(a);
+        return MeshVertex{centreAt(t) + n * radiusAt(t),
+                          n,
+                          {t, static_cast<float>(sector) / kSectors},
+                          shadeAt(t)};
+    };
+    for (int i = 0; i < kSteps; ++i) {
+        for (int s = 0; s < kSectors; ++s) {
+            const MeshVertex a = vertex(i, s);
+            const MeshVertex b = vertex(i + 1, s);
+            const MeshVertex c = vertex(i + 1, s + 1);
+            const MeshVertex d = vertex(i, s + 1);
+            addTriangle(m, a, b, c);
+            addTriangle(m, a, c, d);
+        }
+    }
+    return m;
+}
+
+MeshData MeshBuilder::pickup() {
+    // A six-sided crystal in a ring: the power pickup, about 1 across.
+    MeshData m;
+    constexpr int kSides = 6;
+    for (int s = 0; s < kSides; ++s) {
+        const float a0 = 2 * kPi * static_cast<float>(s) / kSides;
+        const float a1 = 2 * kPi * static_cast<float>(s + 1) / kSides;
+        const Vec3 p0 = polar(0.3f, a0, 0);
+        const Vec3 p1 = polar(0.3f, a1, 0);
+        for (const Vec3& tip : {Vec3{0, 0.5f, 0}, Vec3{0, -0.5f, 0}}) {
+            const Vec3 n = faceNormal(p0, p1, tip);
+            const Vec3 out = n.dot(p0 + p1 + tip) < 0.0f ? -n : n;
+            const float shade = (s % 2 == 0) ? 1.0f : 0.8f;
+            addTriangle(m, {p0, out, {0, 0}, shade}, {p1, out, {1, 0}, shade},
+                        {tip, out, {0.5f, 1}, shade});
+        }
+    }
+    addFlatRing(m, {}, 0.4f, 0.5f, 0.04f, 32, 1.3f);
+    return m;
+}
+
+std::optional<MeshData> MeshBuilder::buildCoarse(std::string_view name) {
+    static constexpr std::string_view kRing = "ring_segment_";
+    if (name.size() == kRing.size() + 1 && name.starts_with(kRing) && name.back() >= '0' &&
+        name.back() <= '5') {
+        return ringSegment(name.back() - '0', true);
+    }
+    return std::nullopt;
+}
+
+std::optional<MeshData> MeshBuilder::build(std::string_view name) {
+    static constexpr std::string_view kRing = "ring_segment_";
+    static constexpr std::string_view kCharacter = "character_";
+    const auto indexAfter = [&](std::string_view prefix) {
+        const std::string_view rest = name.substr(prefix.size());
+        return rest.size() == 1 && rest[0] >= '0' && rest[0] <= '5' ? rest[0] - '0' : -1;
+    };
+    if (name == "quad")
+        return quad();
+    if (name == "plane")
+        return plane();
+    if (name == "box")
+        return box();
+    if (name == "sphere")
+        return sphere();
+    if (name == "cylinder")
+        return cylinder();
+    if (name == "tube")
+        return tube();
+    if (name == "banana")
+        return banana();
+    if (name == "pickup")
+        return pickup();
+    if (name.starts_with(kRing) && indexAfter(kRing) >= 0)
+        return ringSegment(indexAfter(kRing), false);
+    if (name.starts_with(kCharacter) && indexAfter(kCharacter) >= 0) {
+        return character(indexAfter(kCharacter));
+    }
+    return std::nullopt;
+}
+
+}  // namespace quorvik

@@ -1,0 +1,177 @@
+#include "frontend/gl/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/ParticleEffect.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+
+namespace quorvik {
+
+namespace {
+
+// A new effect first throws out this share of a second's particles at once.
+constexpr float kBurstSeconds = 0.3f;
+constexpr float kDrag = 1.8f;
+constexpr std::size_t kMaxParticles = 4000;
+// A particle's quad is this many times its nominal size: its soft edge fades early.
+constexpr float kSizeScale = 2.5f;
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uWorldToClip;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vUv = aUv;
+    vColour = aColour;
+    gl_Position = uWorldToClip * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+out vec4 outColour;
+void main() {
+    float a = texture(uTexture, vUv).a * vColour.a;
+    outColour = vec4(vColour.rgb * a, a);
+}
+)";
+
+}  // namespace
+
+ParticleSystem::~ParticleSystem() {
+    glDeleteBuffers(1, &buffer_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+bool ParticleSystem::init(std::string* error) {
+    if (!program_.build("particle", kVertex, kFragment, error)) {
+        return false;
+    }
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &buffer_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    constexpr GLsizei stride = 9 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
+    return true;
+}
+
+ParticleSystem::Emitter& ParticleSystem::emitterFor(const ParticleEffect& effect) {
+    for (Emitter& e : emitters_) {
+        if (e.effect.lock().get() == &effect) {
+            return e;
+        }
+    }
+    Emitter e;
+    e.effect = std::static_pointer_cast<const ParticleEffect>(effect.shared_from_this());
+    emitters_.push_back(e);
+    return emitters_.back();
+}
+
+void ParticleSystem::emit(const ParticleEffect& effect, int count) {
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::uniform_real_distribution<float> share(0.4f, 1.0f);
+    const Vec3 origin = effect.object().transform().position();
+    for (int i = 0; i < count && particles_.size() < kMaxParticles; ++i) {
+        Vec3 dir;
+        do {
+            dir = {unit(random_), unit(random_), unit(random_)};
+        } while (dir.lengthSquared() > 1.0f || dir.lengthSquared() < 1e-4f);
+        Particle p;
+        p.position = origin;
+        p.velocity = dir.normalized() * (effect.particleSpeed * share(random_));
+        p.colour = effect.particleColor;
+        p.size = effect.particleSize * share(random_) * kSizeScale;
+        p.lifetime = std::max(0.05f, effect.particleLifetime * share(random_));
+        particles_.push_back(p);
+    }
+}
+
+void ParticleSystem::update(const World& world, float frameTime) {
+    for (Emitter& e : emitters_) {
+        e.seen = false;
+    }
+    for (const ParticleEffect* effect : world.findComponents<ParticleEffect>()) {
+        Emitter& e = emitterFor(*effect);
+        e.seen = true;
+        const bool emitting = effect->isEmitting();
+        if (emitting) {
+            if (!e.wasEmitting) {
+                e.owed += effect->particlesPerSecond * kBurstSeconds;
+            }
+            e.owed += effect->particlesPerSecond * frameTime;
+            const int now = static_cast<int>(e.owed);
+            e.owed -= static_cast<float>(now);
+            emit(*effect, now);
+        } else {
+            e.owed = 0.0f;
+        }
+        e.wasEmitting = emitting;
+    }
+    std::erase_if(emitters_, [](const Emitter& e) { return !e.seen; });
+    const float slow = std::exp(-kDrag * frameTime);
+    for (Particle& p : particles_) {
+        p.position += p.velocity * frameTime;
+        p.velocity *= slow;
+        p.age += frameTime;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+}
+
+void ParticleSystem::draw(const Mat4& worldToClip, const Vec3& right, const Vec3& up,
+                          GLuint texture) {
+    if (particles_.empty()) {
+        return;
+    }
+    vertices_.clear();
+    const auto corner = [this](const Vec3& p, float u, float v, const Color& c) {
+        vertices_.insert(vertices_.end(), {p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a});
+    };
+    for (const Particle& p : particles_) {
+        const float life = p.age / p.lifetime;
+        const float half = p.size * (1.0f - 0.6f * life) * 0.5f;
+        Color c = p.colour;
+        c.a *= 1.0f - life;
+        const Vec3 r = right * half;
+        const Vec3 u = up * half;
+        corner(p.position - r - u, 0, 0, c);
+        corner(p.position + r - u, 1, 0, c);
+        corner(p.position + r + u, 1, 1, c);
+        corner(p.position - r - u, 0, 0, c);
+        corner(p.position + r + u, 1, 1, c);
+        corner(p.position - r + u, 0, 1, c);
+    }
+    program_.use();
+    program_.set("uWorldToClip", worldToClip);
+    program_.set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / 9));
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace quorvik

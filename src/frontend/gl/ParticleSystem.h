@@ -1,0 +1,65 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "frontend/gl/GlProgram.h"
+#include "platform/math/Color.h"
+#include "platform/math/Mat4.h"
+#include "platform/math/Vec3.h"
+
+namespace quorvik {
+
+class ParticleEffect;
+class World;
+
+// Makes, moves and draws the particles of the scene's particle effects: a burst when an effect
+// starts emitting, then a stream at its rate, each particle flying off in a random direction,
+// slowing, shrinking and fading over its lifetime. Its randomness is its own, so that drawing
+// never changes the game's random draws.
+class ParticleSystem {
+  public:
+    ParticleSystem() = default;
+    ParticleSystem(const ParticleSystem&) = delete;
+    ParticleSystem& operator=(const ParticleSystem&) = delete;
+    ~ParticleSystem();
+
+    bool init(std::string* error);
+    void update(const World& world, float frameTime);
+    // Camera-facing, additive; `right` and `up` are the camera's axes in the world.
+    void draw(const Mat4& worldToClip, const Vec3& right, const Vec3& up, GLuint texture);
+    std::size_t count() const { return particles_.size(); }
+
+  private:
+    struct Particle {
+        Vec3 position;
+        Vec3 velocity;
+        Color colour;
+        float size = 0.2f;
+        float age = 0.0f;
+        float lifetime = 1.0f;
+    };
+    struct Emitter {
+        std::weak_ptr<const ParticleEffect> effect;
+        float owed = 0.0f;  // particles due but not yet made
+        bool wasEmitting = false;
+        bool seen = false;
+    };
+
+    void emit(const ParticleEffect& effect, int count);
+    Emitter& emitterFor(const ParticleEffect& effect);
+
+    GlProgram program_;
+    GLuint vao_ = 0;
+    GLuint buffer_ = 0;
+    std::vector<Particle> particles_;
+    std::vector<Emitter> emitters_;
+    std::vector<float> vertices_;
+    std::minstd_rand random_{12345};
+};
+
+}  // namespace quorvik

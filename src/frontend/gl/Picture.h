@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace quorvik {
+
+// An RGBA picture, 8 bits a channel, rows from the top. `border` is the width in pixels of the
+// edge that a UI image keeps unstretched (0: the whole picture stretches).
+struct Picture {
+    int width = 0;
+    int height = 0;
+    int border = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+}  // namespace quorvik

@@ -1,0 +1,123 @@
+#include "frontend/gl/QuadBatch.h"
+
+#include <cstddef>
+
+namespace quorvik {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform vec2 uSize;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vUv = aUv;
+    vColour = aColour;
+    gl_Position = vec4(aPosition / uSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+out vec4 outColour;
+void main() {
+    outColour = texture(uTexture, vUv) * vColour;
+}
+)";
+
+}  // namespace
+
+QuadBatch::~QuadBatch() {
+    glDeleteBuffers(1, &buffer_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+bool QuadBatch::init(std::string* error) {
+    if (!program_.build("2D", kVertex, kFragment, error)) {
+        return false;
+    }
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &buffer_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    constexpr GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void QuadBatch::begin(const Vec2& size) {
+    size_ = size;
+    vertices_.clear();
+    texture_ = 0;
+}
+
+void QuadBatch::use(GLuint texture) {
+    if (texture != texture_) {
+        flush();
+        texture_ = texture;
+    }
+}
+
+void QuadBatch::push(const Corner& c, const Color& colour) {
+    vertices_.push_back(
+        {c.position.x, c.position.y, c.uv.x, c.uv.y, colour.r, colour.g, colour.b, colour.a});
+}
+
+void QuadBatch::quad(GLuint texture, const std::array<Corner, 4>& corners, const Color& colour) {
+    use(texture);
+    push(corners[0], colour);
+    push(corners[1], colour);
+    push(corners[2], colour);
+    push(corners[0], colour);
+    push(corners[2], colour);
+    push(corners[3], colour);
+}
+
+void QuadBatch::rect(GLuint texture, const Vec2& min, const Vec2& max, const Color& colour) {
+    // Pictures have their first row at the top.
+    quad(texture,
+         {Corner{{min.x, min.y}, {0, 1}}, Corner{{max.x, min.y}, {1, 1}},
+          Corner{{max.x, max.y}, {1, 0}}, Corner{{min.x, max.y}, {0, 0}}},
+         colour);
+}
+
+void QuadBatch::triangle(GLuint texture, const Corner& a, const Corner& b, const Corner& c,
+                         const Color& colour) {
+    use(texture);
+    push(a, colour);
+    push(b, colour);
+    push(c, colour);
+}
+
+void QuadBatch::flush() {
+    if (vertices_.empty()) {
+        return;
+    }
+    program_.use();
+    program_.set("uSize", size_);
+    program_.set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glBindVertexArray(0);
+    vertices_.clear();
+}
+
+}  // namespace quorvik

@@ -1,0 +1,460 @@
+#include "frontend/gl/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/gl/MeshBuilder.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshCatalog.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+
+namespace quorvik {
+
+namespace {
+
+static_assert(sizeof(Mat4) == 16 * sizeof(float), "model matrices go to the GPU as they are");
+
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in float aShade;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uView;
+uniform mat4 uProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out float vShade;
+out float vDistance;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vec4 view = uView * world;
+    vWorld = world.xyz;
+    vNormal = mat3(aModel) * aNormal;
+    vUv = aUv;
+    vShade = aShade;
+    vDistance = length(view.xyz);
+    gl_Position = uProjection * view;
+}
+)";
+
+// Lit surfaces take the main colour (times its texture and the vertex shade); glow surfaces add
+// their glow colour, brightened by the glow texture and by a rim where the surface turns away
+// from the eye. Faces are lit from whichever side the eye sees (the tube is seen from inside).
+// Each mix of features is its own program (see Renderer::programFor), so a software renderer
+// shades no branch a material does not use.
+const char* kMeshFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in float vShade;
+in float vDistance;
+uniform vec4 uColor;
+uniform vec4 uGlowColor;
+uniform sampler2D uMainTex;
+uniform vec2 uMainOffset;
+uniform vec2 uMainScale;
+uniform sampler2D uGlowTex;
+uniform vec2 uGlowOffset;
+uniform vec2 uGlowScale;
+uniform vec3 uEye;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec4 outColour;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 toEye = normalize(uEye - vWorld);
+    float facing = dot(n, toEye);
+    if (facing < 0.0) { n = -n; facing = -facing; }
+    vec4 base = uColor * vec4(vec3(min(vShade, 1.0)), 1.0);
+#ifdef MAIN_TEX
+    vec4 mainTex = texture(uMainTex, vUv * uMainScale + uMainOffset);
+    base *= mainTex;
+#endif
+    float diffuse = max(dot(n, -uLightDir), 0.0);
+    vec3 colour = base.rgb * (uAmbient + uLightColor * diffuse) + base.rgb * max(vShade - 1.0, 0.0);
+#ifdef GLOW
+    float glow = 0.85;
+#ifdef GLOW_TEX
+    glow = 0.15 + 0.95 * texture(uGlowTex, vUv * uGlowScale + uGlowOffset).r;
+#endif
+#ifdef MAIN_TEX
+    glow *= 0.55 + 0.45 * mainTex.r;
+#endif
+    float rim = 1.0 - facing;
+    colour = colour * 0.6 + uGlowColor.rgb * (glow + 0.5 * rim * rim) * min(vShade, 1.0);
+#else
+    float highlight = max(dot(n, normalize(toEye - uLightDir)), 0.0);
+    highlight *= highlight;
+    highlight *= highlight;
+    highlight *= highlight;
+    highlight *= highlight;
+    colour += uLightColor * (highlight * highlight * 0.35);
+#endif
+#ifdef FOG
+    colour = mix(uFogColor, colour, exp(-uFogDensity * vDistance));
+#endif
+    outColour = vec4(colour, base.a);
+}
+)";
+
+// A full-screen triangle whose pixels look up the sky by their direction: the top colour
+// overhead, the horizon colour level, and a darker top colour below.
+const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+    vNdc = p;
+    // On the far plane: drawn after the opaque meshes, it fills only what they left empty.
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uClipToWorld;
+uniform vec3 uEye;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+out vec4 outColour;
+void main() {
+    vec4 far = uClipToWorld * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uEye);
+    float t = dir.y;
+    vec3 colour = t >= 0.0 ? mix(uHorizon, uTop, sqrt(t)) : mix(uHorizon, uTop * 0.4, sqrt(-t));
+    outColour = vec4(colour, 1.0);
+}
+)";
+
+Vec3 rgb(const Color& c) {
+    return {c.r, c.g, c.b};
+}
+
+Mat4 worldMatrix(const SceneObject& object) {
+    const Transform& t = object.transform();
+    const Mat4 local = Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
+    const SceneObject* parent = object.parent();
+    return parent != nullptr ? worldMatrix(*parent) * local : local;
+}
+
+// The inverse of a projection * view matrix, by cofactors (only the sky needs it).
+Mat4 inverse(const Mat4& m) {
+    float a[16];
+    for (int i = 0; i < 16; ++i) {
+        a[i] = m.data()[i];
+    }
+    float inv[16];
+    inv[0] = a[5] * a[10] * a[15] - a[5] * a[11] * a[14] - a[9] * a[6] * a[15] +
+             a[9] * a[7] * a[14] + a[13] * a[6] * a[11] - a[13] * a[7] * a[10];
+    inv[4] = -a[4] * a[10] * a[15] + a[4] * a[11] * a[14] + a[8] * a[6] * a[15] -
+             a[8] * a[7] * a[14] - a[12] * a[6] * a[11] + a[12] * a[7] * a[10];
+    inv[8] = a[4] * a[9] * a[15] - a[4] * a[11] * a[13] - a[8] * a[5] * a[15] +
+             a[8] * a[7] * a[13] + a[12] * a[5] * a[11] - a[12] * a[7] * a[9];
+    inv[12] = -a[4] * a[9] * a[14] + a[4] * a[10] * a[13] + a[8] * a[5] * a[14] -
+              a[8] * a[6] * a[13] - a[12] * a[5] * a[10] + a[12] * a[6] * a[9];
+    inv[1] = -a[1] * a[10] * a[15] + a[1] * a[11] * a[14] + a[9] * a[2] * a[15] -
+             a[9] * a[3] * a[14] - a[13] * a[2] * a[11] + a[13] * a[3] * a[10];
+    inv[5] = a[0] * a[10] * a[15] - a[0] * a[11] * a[14] - a[8] * a[2] * a[15] +
+             a[8] * a[3] * a[14] + a[12] * a[2] * a[11] - a[12] * a[3] * a[10];
+    inv[9] = -a[0] * a[9] * a[15] + a[0] * a[11] * a[13] + a[8] * a[1] * a[15] -
+             a[8] * a[3] * a[13] - a[12] * a[1] * a[11] + a[12] * a[3] * a[9];
+    inv[13] = a[0] * a[9] * a[14] - a[0] * a[10] * a[13] - a[8] * a[1] * a[14] +
+              a[8] * a[2] * a[13] + a[12] * a[1] * a[10] - a[12] * a[2] * a[9];
+    inv[2] = a[1] * a[6] * a[15] - a[1] * a[7] * a[14] - a[5] * a[2] * a[15] + a[5] * a[3] * a[14] +
+             a[13] * a[2] * a[7] - a[13] * a[3] * a[6];
+    inv[6] = -a[0] * a[6] * a[15] + a[0] * a[7] * a[14] + a[4] * a[2] * a[15] -
+             a[4] * a[3] * a[14] - a[12] * a[2] * a[7] + a[12] * a[3] * a[6];
+    inv[10] = a[0] * a[5] * a[15] - a[0] * a[7] * a[13] - a[4] * a[1] * a[15] +
+              a[4] * a[3] * a[13] + a[12] * a[1] * a[7] - a[12] * a[3] * a[5];
+    inv[14] = -a[0] * a[5] * a[14] + a[0] * a[6] * a[13] + a[4] * a[1] * a[14] -
+              a[4] * a[2] * a[13] - a[12] * a[1] * a[6] + a[12] * a[2] * a[5];
+    inv[3] = -a[1] * a[6] * a[11] + a[1] * a[7] * a[10] + a[5] * a[2] * a[11] -
+             a[5] * a[3] * a[10] - a[9] * a[2] * a[7] + a[9] * a[3] * a[6];
+    inv[7] = a[0] * a[6] * a[11] - a[0] * a[7] * a[10] - a[4] * a[2] * a[11] + a[4] * a[3] * a[10] +
+             a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
+    inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
+              a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
+    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
+              a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
+    const float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
+    Mat4 out;
+    if (std::abs(det) < 1e-12f) {
+        return Mat4::identity();
+    }
+    for (int i = 0; i < 16; ++i) {
+        out.set(i % 4, i / 4, inv[i] / det);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool Renderer::init(std::string* error) {
+    // The program of every material seen so far is built on first use; the plainest is built
+    // now, so that a driver that cannot build the mesh shader at all fails at start.
+    if (programFor(0, error) == nullptr ||
+        !skyProgram_.build("sky", kSkyVertex, kSkyFragment, error) || !particles_.init(error)) {
+        return false;
+    }
+    glGenVertexArrays(1, &skyVao_);
+    for (const std::string& name : MeshCatalog::names()) {
+        if (auto data = MeshBuilder::build(name)) {
+            Meshes& m = meshes_[name];
+            m.full = std::make_unique<GlMesh>(*data);
+            if (auto coarse = MeshBuilder::buildCoarse(name)) {
+                m.coarse = std::make_unique<GlMesh>(*coarse);
+            }
+        } else {
+            Log::warningf("The front end cannot build mesh \"{}\"; renderers of it draw nothing",
+                          name);
+        }
+    }
+    return true;
+}
+
+GlProgram* Renderer::programFor(int features, std::string* error) {
+    auto it = meshPrograms_.find(features);
+    if (it != meshPrograms_.end()) {
+        return it->second.get();
+    }
+    std::string defines = "#version 330 core\n";
+    const std::pair<int, const char*> names[] = {
+        {kGlow, "GLOW"}, {kMainTex, "MAIN_TEX"}, {kGlowTex, "GLOW_TEX"}, {kFog, "FOG"}};
+    for (const auto& [bit, name] : names) {
+        if ((features & bit) != 0) {
+            defines += std::string("#define ") + name + "\n";
+        }
+    }
+    auto program = std::make_unique<GlProgram>();
+    std::string failure;
+    const std::string fragment = defines + kMeshFragment;
+    const std::string vertex = std::string("#version 330 core\n") + kMeshVertex;
+    if (!program->build("mesh", vertex.c_str(), fragment.c_str(), &failure)) {
+        if (error != nullptr) {
+            *error = failure;
+        } else {
+            Log::errorf("The mesh shader for features {} does not build: {}", features, failure);
+        }
+        meshPrograms_[features] = nullptr;
+        return nullptr;
+    }
+    return (meshPrograms_[features] = std::move(program)).get();
+}
+
+Renderer::Lighting Renderer::lightingOf(const World& world, const RenderSettings* settings) {
+    Lighting l;
+    for (const Light* light : world.findComponents<Light>()) {
+        if (light->isActiveAndEnabled()) {
+            l.direction = light->transform().forward().normalized();
+            l.colour = light->color;
+            l.colour.r *= light->intensity;
+            l.colour.g *= light->intensity;
+            l.colour.b *= light->intensity;
+            break;
+        }
+    }
+    if (settings != nullptr) {
+        l.ambient = settings->ambientColor;
+        l.fog = settings->fogEnabled;
+        l.fogColour = settings->fogColor;
+        l.fogDensity = settings->fogDensity;
+    } else {
+        l.ambient = Color(0.2f, 0.2f, 0.2f);
+    }
+    return l;
+}
+
+void Renderer::draw(Runtime& runtime) {
+    const World& world = runtime.world();
+    const RenderSettings* settings = runtime.service<RenderSettings>();
+    particles_.update(world, runtime.time().frameTime());
+    std::vector<Camera*> cameras = world.findComponents<Camera>();
+    std::erase_if(cameras, [](const Camera* c) { return !c->isActiveAndEnabled(); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->drawOrder < b->drawOrder; });
+    const Lighting lighting = lightingOf(world, settings);
+    drawnRenderers_ = 0;
+    for (const Camera* camera : cameras) {
+        drawCamera(*camera, world, settings, lighting);
+    }
+}
+
+void Renderer::drawCamera(const Camera& camera, const World& world, const RenderSettings* settings,
+                          const Lighting& lighting) {
+    const Color& bg = camera.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    const Mat4 worldToClip = camera.worldToClipMatrix();
+    collect(world, worldToClip, camera.transform().position());
+    glDisable(GL_BLEND);
+    drawBatches(camera, lighting, false);
+    if (settings != nullptr && settings->skybox != nullptr) {
+        drawSky(camera, *settings->skybox);
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawBatches(camera, lighting, true);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    const Transform& t = camera.transform();
+    particles_.draw(worldToClip, t.right(), t.up(), textures_.get("soft_dot").id);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void Renderer::drawSky(const Camera& camera, const Material& skybox) {
+    const Color top = skybox.color(Material::kMainColor);
+    const Color horizon = skybox.color("_HorizonColor", Color::lerp(top, Color::white(), 0.3f));
+    glDepthMask(GL_FALSE);
+    skyProgram_.use();
+    skyProgram_.set("uClipToWorld", inverse(camera.worldToClipMatrix()));
+    skyProgram_.set("uEye", camera.transform().position());
+    skyProgram_.set("uTop", rgb(top));
+    skyProgram_.set("uHorizon", rgb(horizon));
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::collect(const World& world, const Mat4& worldToClip, const Vec3& eye) {
+    for (Batch& b : batches_) {
+        b.models.clear();
+        b.extent = 0.0f;
+    }
+    for (const MeshRenderer* r : world.findComponents<MeshRenderer>()) {
+        if (!r->isActiveAndEnabled() || r->materialCount() == 0) {
+            continue;
+        }
+        const auto mesh = meshes_.find(r->mesh());
+        const std::shared_ptr<Material> material = r->sharedMaterial(0);
+        const auto bounds = r->worldBounds();
+        if (mesh == meshes_.end() || material == nullptr || !bounds ||
+            !Camera::sees(worldToClip, *bounds)) {
+            continue;
+        }
+        const Meshes& versions = mesh->second;
+        GlMesh* chosen =
+            versions.coarse != nullptr && Vec3::distance(bounds->center(), eye) > kCoarseDistance
+                ? versions.coarse.get()
+                : versions.full.get();
+        const auto key = std::make_pair<const void*, const void*>(chosen, material.get());
+        auto it = batchIndex_.find(key);
+        if (it == batchIndex_.end()) {
+            it = batchIndex_.emplace(key, batches_.size()).first;
+            batches_.push_back({chosen, material.get(), {}, 0.0f});
+        }
+        Batch& batch = batches_[it->second];
+        batch.models.push_back(worldMatrix(r->object()));
+        batch.extent = std::max(batch.extent, bounds->size().length());
+        ++drawnRenderers_;
+    }
+    // A material that is gone may leave its address to a new one: forget unused batches.
+    if (std::any_of(batches_.begin(), batches_.end(),
+                    [](const Batch& b) { return b.models.empty(); })) {
+        std::erase_if(batches_, [](const Batch& b) { return b.models.empty(); });
+        batchIndex_.clear();
+        for (std::size_t j = 0; j < batches_.size(); ++j) {
+            batchIndex_[{batches_[j].mesh, batches_[j].material}] = j;
+        }
+    }
+    // Big enclosing meshes (the tube) go last, so that the depth test spares shading what the
+    // smaller meshes in front of them already cover.
+    order_.resize(batches_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        order_[i] = i;
+    }
+    std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
+        return batches_[a].extent < batches_[b].extent;
+    });
+}
+
+void Renderer::bindTexture(GlProgram& program, const Material& material, std::string_view property,
+                           int unit, const char* sampler, const char* offset, const char* scale) {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, textures_.get(material.texture(property)).id);
+    program.set(sampler, unit);
+    program.set(offset, material.textureOffset(property));
+    program.set(scale, material.textureScale(property));
+}
+
+int Renderer::featuresOf(const Material& material, const Lighting& lighting) {
+    int features = 0;
+    if (material.shader() == "glow") {
+        features |= kGlow;
+    }
+    if (!material.texture(Material::kMainTexture).empty()) {
+        features |= kMainTex;
+    }
+    if ((features & kGlow) != 0 && !material.texture("_GlowTex").empty()) {
+        features |= kGlowTex;
+    }
+    if (lighting.fog) {
+        features |= kFog;
+    }
+    return features;
+}
+
+void Renderer::drawBatches(const Camera& camera, const Lighting& lighting, bool transparent) {
+    const Mat4 view = camera.worldToCameraMatrix();
+    // The camera's view mirrors its forward axis, which turns windings round on screen.
+    const float det =
+        view.at(0, 0) * (view.at(1, 1) * view.at(2, 2) - view.at(1, 2) * view.at(2, 1)) -
+        view.at(0, 1) * (view.at(1, 0) * view.at(2, 2) - view.at(1, 2) * view.at(2, 0)) +
+        view.at(0, 2) * (view.at(1, 0) * view.at(2, 1) - view.at(1, 1) * view.at(2, 0));
+    glFrontFace(det < 0.0f ? GL_CW : GL_CCW);
+    const Mat4 projection = camera.projectionMatrix();
+    const Vec3 eye = camera.transform().position();
+    for (std::size_t index : order_) {
+        Batch& b = batches_[index];
+        if (b.models.empty()) {
+            continue;
+        }
+        const Material& m = *b.material;
+        const Color main = m.color(Material::kMainColor);
+        if ((main.a < 0.999f) != transparent) {
+            continue;
+        }
+        const int features = featuresOf(m, lighting);
+        GlProgram* program = programFor(features, nullptr);
+        if (program == nullptr) {
+            continue;
+        }
+        program->use();
+        program->set("uView", view);
+        program->set("uProjection", projection);
+        program->set("uEye", eye);
+        program->set("uLightDir", lighting.direction);
+        program->set("uLightColor", rgb(lighting.colour));
+        program->set("uAmbient", rgb(lighting.ambient));
+        program->set("uFogColor", rgb(lighting.fogColour));
+        program->set("uFogDensity", lighting.fogDensity);
+        program->set("uColor", main);
+        program->set("uGlowColor", m.color("_GlowColor", Color::black()));
+        if ((features & kMainTex) != 0) {
+            bindTexture(*program, m, Material::kMainTexture, 0, "uMainTex", "uMainOffset",
+                        "uMainScale");
+        }
+        if ((features & kGlowTex) != 0) {
+            bindTexture(*program, m, "_GlowTex", 1, "uGlowTex", "uGlowOffset", "uGlowScale");
+        }
+        b.mesh->draw(b.models);
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace quorvik

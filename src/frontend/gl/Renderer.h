@@ -1,0 +1,92 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "frontend/gl/GlMesh.h"
+#include "frontend/gl/GlProgram.h"
+#include "frontend/gl/ParticleSystem.h"
+#include "frontend/gl/TextureLibrary.h"
+#include "platform/math/Mat4.h"
+
+namespace quorvik {
+
+class Camera;
+class Material;
+class MeshRenderer;
+class RenderSettings;
+class Runtime;
+class World;
+
+// Draws the render model: every running camera in draw order, each with its background colour
+// or the scene's skybox gradient, the mesh renderers it sees (one instanced call per mesh and
+// material), lit by the scene's first light, with exponential fog, and the particles. Glow
+// materials add their glow colour (through their glow texture) and a rim of it, so the tube and
+// the rings shine.
+class Renderer {
+  public:
+    explicit Renderer(TextureLibrary& textures) : textures_(textures) {}
+
+    bool init(std::string* error);
+    // Draws into the current GL viewport; the runtime's viewport size is its size.
+    void draw(Runtime& runtime);
+    // Mesh renderers drawn in the last frame (after culling).
+    std::size_t drawnRenderers() const { return drawnRenderers_; }
+
+  private:
+    struct Batch {
+        GlMesh* mesh = nullptr;
+        const Material* material = nullptr;
+        std::vector<Mat4> models;
+        float extent = 0.0f;  // the largest world size of its instances this frame
+    };
+    struct Lighting {
+        Vec3 direction{0.0f, -1.0f, 0.0f};
+        Color colour = Color::white();
+        Color ambient;
+        bool fog = false;
+        Color fogColour;
+        float fogDensity = 0.0f;
+    };
+
+    void drawCamera(const Camera& camera, const World& world, const RenderSettings* settings,
+                    const Lighting& lighting);
+    void drawSky(const Camera& camera, const Material& skybox);
+    void collect(const World& world, const Mat4& worldToClip, const Vec3& eye);
+    void drawBatches(const Camera& camera, const Lighting& lighting, bool transparent);
+    static Lighting lightingOf(const World& world, const RenderSettings* settings);
+    // Shader features, one program per combination.
+    static constexpr int kGlow = 1;
+    static constexpr int kMainTex = 2;
+    static constexpr int kGlowTex = 4;
+    static constexpr int kFog = 8;
+    static int featuresOf(const Material& material, const Lighting& lighting);
+    // nullptr when the program does not build (reported in `error`, or logged without one).
+    GlProgram* programFor(int features, std::string* error);
+    void bindTexture(GlProgram& program, const Material& material, std::string_view property,
+                     int unit, const char* sampler, const char* offset, const char* scale);
+
+    TextureLibrary& textures_;
+    std::map<int, std::unique_ptr<GlProgram>> meshPrograms_;
+    GlProgram skyProgram_;
+    GLuint skyVao_ = 0;
+    ParticleSystem particles_;
+    struct Meshes {
+        std::unique_ptr<GlMesh> full;
+        std::unique_ptr<GlMesh> coarse;  // beyond kCoarseDistance; may be empty
+    };
+    // Where a mesh's few pixels no longer show its details.
+    static constexpr float kCoarseDistance = 45.0f;
+    std::unordered_map<std::string, Meshes> meshes_;
+    std::vector<Batch> batches_;
+    std::map<std::pair<const void*, const void*>, std::size_t> batchIndex_;
+    std::vector<std::size_t> order_;  // batches in drawing order
+    std::size_t drawnRenderers_ = 0;
+};
+
+}  // namespace quorvik

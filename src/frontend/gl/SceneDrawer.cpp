@@ -1,0 +1,61 @@
+#include "frontend/gl/SceneDrawer.h"
+
+#include <epoxy/gl.h>
+
+#include "frontend/Window.h"
+#include "platform/ads/AdNetworks.h"
+#include "platform/ads/AdSandbox.h"
+#include "platform/runtime/Runtime.h"
+
+namespace quorvik {
+
+SceneDrawer::SceneDrawer(const Window& window)
+    : window_(window), renderer_(textures_), ui_(textures_, texts_, quads_) {}
+
+bool SceneDrawer::init(std::string* error) {
+    textures_.load();
+    ready_ = texts_.open(error) && quads_.init(error) && renderer_.init(error);
+    return ready_;
+}
+
+void SceneDrawer::render(Runtime& runtime) {
+    if (!ready_) {
+        return;
+    }
+    const Letterbox area = window_.gameArea();
+    const Vec2 size{static_cast<float>(area.width), static_cast<float>(area.height)};
+    glDisable(GL_SCISSOR_TEST);
+    if (area.width != window_.drawableWidth() || area.height != window_.drawableHeight()) {
+        // The letterbox bars.
+        glViewport(0, 0, window_.drawableWidth(), window_.drawableHeight());
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glViewport(area.x, area.y, area.width, area.height);
+    glScissor(area.x, area.y, area.width, area.height);
+    glEnable(GL_SCISSOR_TEST);
+
+    renderer_.draw(runtime);
+
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    quads_.begin(size);
+    ui_.drawWorldTexts(runtime);
+    ui_.draw(runtime);
+    if (auto* ads = runtime.service<AdNetworks>()) {
+        if (AdSandbox* sandbox = ads->sandbox()) {
+            if (const auto showing = sandbox->showing()) {
+                ad_.draw(*showing, size, quads_, textures_, ui_);
+            }
+        }
+    }
+    if (stats_.visible()) {
+        stats_.draw(size, quads_, textures_, ui_);
+    }
+    quads_.flush();
+    glDisable(GL_SCISSOR_TEST);
+    texts_.endFrame();
+}
+
+}  // namespace quorvik

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "frontend/gl/AdOverlay.h"
+#include "frontend/gl/QuadBatch.h"
+#include "frontend/gl/Renderer.h"
+#include "frontend/gl/StatsOverlay.h"
+#include "frontend/gl/TextCache.h"
+#include "frontend/gl/TextureLibrary.h"
+#include "frontend/gl/UiRenderer.h"
+#include "platform/runtime/RuntimeService.h"
+
+namespace quorvik {
+
+class Window;
+
+// The runtime's render step in the window: the world through its cameras, the UI, a test ad
+// that is up, and the frame-time overlay, into the letterboxed game area. It owns every GPU
+// resource, so it must go (with the runtime's services) before the window's context does.
+class SceneDrawer : public RuntimeService {
+  public:
+    explicit SceneDrawer(const Window& window);
+
+    // Builds shaders, meshes, pictures and the font; false, with the reason, when one fails.
+    bool init(std::string* error);
+
+    void render(Runtime& runtime) override;
+
+    StatsOverlay& stats() { return stats_; }
+    const Renderer& renderer() const { return renderer_; }
+    const TextCache& texts() const { return texts_; }
+
+  private:
+    const Window& window_;
+    TextureLibrary textures_;
+    TextCache texts_;
+    QuadBatch quads_;
+    Renderer renderer_;
+    UiRenderer ui_;
+    AdOverlay ad_;
+    StatsOverlay stats_;
+    bool ready_ = false;
+};
+
+}  // namespace quorvik

@@ -1,0 +1,38 @@
+#include "frontend/gl/StatsOverlay.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "frontend/gl/QuadBatch.h"
+#include "frontend/gl/TextureLibrary.h"
+#include "frontend/gl/UiRenderer.h"
+
+namespace quorvik {
+
+namespace {
+
+// Weight of the newest frame in the running average: about the last half second at 60 fps.
+constexpr double kWeight = 1.0 / 30.0;
+
+}  // namespace
+
+void StatsOverlay::record(double seconds) {
+    if (seconds > 0.0 && std::isfinite(seconds)) {
+        average_ += (seconds - average_) * kWeight;
+    }
+}
+
+void StatsOverlay::draw(const Vec2& size, QuadBatch& quads, TextureLibrary& textures,
+                        UiRenderer& ui) const {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f ms  %.0f fps", average_ * 1000.0,
+                  average_ > 0.0 ? 1.0 / average_ : 0.0);
+    const float h = std::max(18.0f, size.y * 0.03f);
+    quads.rect(textures.white().id, {0.0f, size.y - h * 1.5f}, {h * 9.0f, size.y},
+               Color(0.0f, 0.0f, 0.0f, 0.6f));
+    ui.drawText(text, static_cast<int>(h), {h * 0.4f, size.y - h * 0.75f}, TextAlignment::Left,
+                Color(0.6f, 1.0f, 0.6f), false);
+}
+
+}  // namespace quorvik

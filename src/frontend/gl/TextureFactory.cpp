@@ -1,0 +1,310 @@
+#include "frontend/gl/TextureFactory.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vec2.h"
+
+namespace quorvik {
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+
+float smoothstep(float e0, float e1, float x) {
+    const float t = clamp01((x - e0) / (e1 - e0));
+    return t * t * (3.0f - 2.0f * t);
+}
+
+// Coverage of a shape from its signed distance (negative inside) in pixels.
+float coverage(float distancePixels) {
+    return clamp01(0.5f - distancePixels);
+}
+
+std::uint8_t byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f));
+}
+
+// Paints every pixel from its centre in 0..1 coordinates (y down), as straight RGBA.
+Picture paintEach(int width, int height, const std::function<Color(Vec2)>& shader) {
+    Picture p;
+    p.width = width;
+    p.height = height;
+    p.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Vec2 uv{(static_cast<float>(x) + 0.5f) / static_cast<float>(width),
+                          (static_cast<float>(y) + 0.5f) / static_cast<float>(height)};
+            const Color c = shader(uv);
+            const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
+            p.rgba[i] = byte(c.r);
+            p.rgba[i + 1] = byte(c.g);
+            p.rgba[i + 2] = byte(c.b);
+            p.rgba[i + 3] = byte(c.a);
+        }
+    }
+    return p;
+}
+
+float grey(float v, Color& out, float alpha) {
+    out = {v, v, v, alpha};
+    return v;
+}
+
+float roundedBoxDistance(Vec2 p, Vec2 half, float radius) {
+    const Vec2 q{std::abs(p.x) - half.x + radius, std::abs(p.y) - half.y + radius};
+    const Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+    return outside.length() + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 pa = p - a;
+    const Vec2 ba = b - a;
+    const float h = clamp01(pa.dot(ba) / ba.dot(ba));
+    return (pa - ba * h).length();
+}
+
+// Signed distance to a closed polygon (negative inside).
+float polygonDistance(Vec2 p, const std::vector<Vec2>& points) {
+    float d = 1e9f;
+    bool inside = false;
+    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const Vec2 a = points[i];
+        const Vec2 b = points[j];
+        d = std::min(d, segmentDistance(p, a, b));
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+            inside = !inside;
+        }
+    }
+    return inside ? -d : d;
+}
+
+std::vector<Vec2> starPoints(Vec2 centre, float outer, float inner) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float a = kPi * static_cast<float>(i) / 5.0f;
+        const float r = i % 2 == 0 ? outer : inner;
+        points.push_back({centre.x + r * std::sin(a), centre.y - r * std::cos(a)});
+    }
+    return points;
+}
+
+float heartDistance(Vec2 p) {
+    // p: x across, y up, the heart's point at the origin and its top near y = 1.
+    p.x = std::abs(p.x);
+    if (p.y + p.x > 1.0f) {
+        return (p - Vec2{0.25f, 0.75f}).length() - std::sqrt(2.0f) / 4.0f;
+    }
+    const float a = (p - Vec2{0.0f, 1.0f}).dot(p - Vec2{0.0f, 1.0f});
+    const Vec2 m = p - Vec2{1.0f, 1.0f} * (0.5f * std::max(p.x + p.y, 0.0f));
+    return std::sqrt(std::min(a, m.dot(m))) * (p.x - p.y > 0.0f ? 1.0f : -1.0f);
+}
+
+Color hsv(float h, float s, float v) {
+    const auto channel = [&](float n) {
+        const float k = std::fmod(n + h * 6.0f, 6.0f);
+        return v - v * s * std::max(0.0f, std::min({k, 4.0f - k, 1.0f}));
+    };
+    return {channel(5.0f), channel(3.0f), channel(1.0f), 1.0f};
+}
+
+}  // namespace
+
+std::vector<std::string> TextureFactory::names() {
+    std::vector<std::string> out = {"stripes",   "glow_gradient", "segment",     "banana",
+                                    "heart",     "button",        "star_filled", "star_empty",
+                                    "switch_on", "switch_off",    "soft_dot"};
+    for (int i = 0; i < kHouseAds; ++i) {
+        out.push_back("house_ad_" + std::to_string(i));
+    }
+    return out;
+}
+
+std::optional<Picture> TextureFactory::paint(std::string_view name) {
+    if (name == "stripes")
+        return stripes();
+    if (name == "glow_gradient")
+        return glowGradient();
+    if (name == "segment")
+        return segment();
+    if (name == "banana")
+        return banana();
+    if (name == "heart")
+        return heart();
+    if (name == "button")
+        return button();
+    if (name == "star_filled")
+        return star(true);
+    if (name == "star_empty")
+        return star(false);
+    if (name == "switch_on")
+        return toggle(true);
+    if (name == "switch_off")
+        return toggle(false);
+    if (name == "soft_dot")
+        return softDot();
+    static constexpr std::string_view kHouseAd = "house_ad_";
+    if (name.starts_with(kHouseAd)) {
+        const std::string_view rest = name.substr(kHouseAd.size());
+        int index = 0;
+        for (char c : rest) {
+            if (c < '0' || c > '9') {
+                return std::nullopt;
+            }
+            index = index * 10 + (c - '0');
+        }
+        if (!rest.empty() && rest.size() <= 2 && index < kHouseAds) {
+            return houseAd(index);
+        }
+    }
+    return std::nullopt;
+}
+
+Picture TextureFactory::stripes() {
+    // Two bright diagonal bands per repeat with soft edges, over a mid grey.
+    return paintEach(64, 64, [](Vec2 uv) {
+        const float band = 0.5f + 0.5f * std::sin(2.0f * kPi * (uv.x + uv.y) * 2.0f);
+        Color c;
+        grey(0.45f + 0.55f * smoothstep(0.55f, 0.8f, band), c, 1.0f);
+        return c;
+    });
+}
+
+Picture TextureFactory::glowGradient() {
+    return paintEach(4, 128, [](Vec2 uv) {
+        const float d = (uv.y - 0.5f) / 0.16f;
+        Color c;
+        grey(0.08f + 0.92f * std::exp(-d * d), c, 1.0f);
+        return c;
+    });
+}
+
+Picture TextureFactory::segment() {
+    // A light face with a soft sheen across it, so lit segments do not look flat.
+    return paintEach(64, 64, [](Vec2 uv) {
+        const float sheen = 0.5f + 0.5f * std::sin((uv.x * 0.6f + uv.y) * kPi * 1.2f);
+        Color c;
+        grey(0.72f + 0.28f * sheen, c, 1.0f);
+        return c;
+    });
+}
+
+Picture TextureFactory::banana() {
+    constexpr int kSize = 128;
+    return paintEach(kSize, kSize, [](Vec2 uv) {
+        // A crescent: a disc minus a shifted disc, tilted, with dark tips.
+        const Vec2 p{uv.x - 0.5f, uv.y - 0.5f};
+        const float outer = p.length() - 0.42f;
+        const float inner = (p - Vec2{0.13f, -0.17f}).length() - 0.4f;
+        const float d = std::max(outer, -inner) * kSize;
+        const float a = coverage(d);
+        const float tip = smoothstep(0.25f, 0.38f, std::abs(p.x + p.y * 0.2f) + 0.2f * -p.y);
+        const float shade = (0.8f + 0.2f * (1.0f - uv.y)) * (1.0f - 0.65f * tip);
+        Color c;
+        grey(shade * (d > -3.0f ? 0.78f : 1.0f), c, a);
+        return c;
+    });
+}
+
+Picture TextureFactory::heart() {
+    constexpr int kSize = 128;
+    return paintEach(kSize, kSize, [](Vec2 uv) {
+        const Vec2 p{(uv.x - 0.5f) * 1.35f, (0.92f - uv.y) * 1.35f};
+        const float d = heartDistance(p) * kSize / 1.35f;
+        const float light =
+            0.82f + 0.18f * (1.0f - uv.y) +
+            0.3f * std::exp(-((uv.x - 0.33f) * (uv.x - 0.33f) + (uv.y - 0.3f) * (uv.y - 0.3f)) /
+                            0.004f);
+        Color c;
+        grey(std::min(light, 1.0f) * (d > -3.0f ? 0.75f : 1.0f), c, coverage(d));
+        return c;
+    });
+}
+
+Picture TextureFactory::button() {
+    constexpr int kSize = 96;
+    constexpr float kRadius = 30.0f;
+    Picture p = paintEach(kSize, kSize, [](Vec2 uv) {
+        const Vec2 px{(uv.x - 0.5f) * kSize, (uv.y - 0.5f) * kSize};
+        const float d = roundedBoxDistance(px, {kSize * 0.5f - 1.0f, kSize * 0.5f - 1.0f}, kRadius);
+        // Lighter at the top, a darker lip along the bottom edge.
+        float shade = 1.0f - 0.18f * uv.y;
+        if (uv.y > 0.86f) {
+            shade *= 0.72f;
+        }
+        if (d > -3.0f) {
+            shade *= 0.85f;
+        }
+        Color c;
+        grey(shade, c, coverage(d));
+        return c;
+    });
+    p.border = 36;
+    return p;
+}
+
+Picture TextureFactory::star(bool filled) {
+    constexpr int kSize = 128;
+    const std::vector<Vec2> points = starPoints({0.5f, 0.53f}, 0.47f, 0.2f);
+    return paintEach(kSize, kSize, [&points, filled](Vec2 uv) {
+        const float d = polygonDistance(uv, points) * kSize;
+        const float shape = filled ? d : std::abs(d + 4.0f) - 4.0f;
+        Color c;
+        grey(filled ? 0.85f + 0.15f * (1.0f - uv.y) : 0.9f, c, coverage(shape));
+        return c;
+    });
+}
+
+Picture TextureFactory::toggle(bool on) {
+    // A track with a knob at its right (on) or left (off) end; the on track is green.
+    return paintEach(128, 64, [on](Vec2 uv) {
+        const Vec2 px{(uv.x - 0.5f) * 128.0f, (uv.y - 0.5f) * 64.0f};
+        const float track = roundedBoxDistance(px, {62.0f, 30.0f}, 30.0f);
+        const Vec2 knobAt{on ? 32.0f : -32.0f, 0.0f};
+        const float knob = (px - knobAt).length() - 25.0f;
+        const Color trackColour = on ? Color(0.2f, 0.8f, 0.4f) : Color(0.45f, 0.45f, 0.5f);
+        const float k = coverage(knob);
+        Color c = Color::lerp(trackColour, Color::white(), k);
+        c.a = std::max(coverage(track), k);
+        return c;
+    });
+}
+
+Picture TextureFactory::houseAd(int index) {
+    // A promotional poster: a two-colour gradient, big soft circles and a bright band, in a
+    // colour scheme of its own per picture.
+    const float hue = static_cast<float>(index) / kHouseAds;
+    const Color top = hsv(hue, 0.75f, 0.95f);
+    const Color bottom = hsv(std::fmod(hue + 0.15f, 1.0f), 0.85f, 0.45f);
+    return paintEach(180, 320, [&, index](Vec2 uv) {
+        Color c = Color::lerp(top, bottom, uv.y);
+        for (int i = 0; i < 3; ++i) {
+            const Vec2 centre{0.2f + 0.3f * static_cast<float>((index + i) % 3),
+                              0.25f + 0.2f * static_cast<float>(i)};
+            const float d = (uv - centre).length();
+            c = Color::lerp(c, Color::white(), 0.25f * smoothstep(0.2f, 0.0f, d));
+        }
+        const float band = std::abs(uv.y - 0.72f + 0.2f * (uv.x - 0.5f));
+        c = Color::lerp(c, Color::white(), 0.6f * smoothstep(0.05f, 0.0f, band));
+        c.a = 1.0f;
+        return c;
+    });
+}
+
+Picture TextureFactory::softDot() {
+    return paintEach(32, 32, [](Vec2 uv) {
+        const float d = (uv - Vec2{0.5f, 0.5f}).length() * 2.0f;
+        const float a = clamp01(1.0f - d);
+        return Color(1.0f, 1.0f, 1.0f, a * a);
+    });
+}
+
+}  // namespace quorvik

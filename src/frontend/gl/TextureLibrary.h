@@ -1,0 +1,46 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "frontend/gl/Picture.h"
+
+namespace quorvik {
+
+// A texture on the GPU with the size and unstretched border of its picture.
+struct GlTexture {
+    GLuint id = 0;
+    int width = 0;
+    int height = 0;
+    int border = 0;
+};
+
+// The texture factory's pictures on the GPU, found by name, each painted and uploaded once,
+// when it is first asked for.
+class TextureLibrary {
+  public:
+    TextureLibrary() = default;
+    TextureLibrary(const TextureLibrary&) = delete;
+    TextureLibrary& operator=(const TextureLibrary&) = delete;
+    ~TextureLibrary();
+
+    // The plain white texture (boxes without a picture).
+    void load();
+    // The texture named `name`; a plain white one for an unknown name (logged once per name).
+    const GlTexture& get(std::string_view name);
+    const GlTexture& white() const { return white_; }
+
+    static GlTexture upload(const Picture& picture, bool repeat);
+    static void release(GlTexture& texture);
+
+  private:
+    std::unordered_map<std::string, GlTexture> textures_;
+    GlTexture white_;
+    std::set<std::string, std::less<>> unknown_;
+};
+
+}  // namespace quorvik

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "app/AppRuntime.h"
+#include "frontend/FrontEnd.h"
+#include "platform/core/Log.h"
+#include "platform/device/CapturedImage.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/time/FixedClock.h"
+
+namespace quorvik {
+namespace {
+
+struct Rgb {
+    int r = 0;
+    int g = 0;
+    int b = 0;
+};
+
+Rgb averageOf(const CapturedImage& image, int x0, int y0, int x1, int y1) {
+    long r = 0;
+    long g = 0;
+    long b = 0;
+    long n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 4;
+            r += image.rgba[i];
+            g += image.rgba[i + 1];
+            b += image.rgba[i + 2];
+            ++n;
+        }
+    }
+    return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
+}
+
+std::size_t distinctColours(const CapturedImage& image) {
+    std::set<std::uint32_t> seen;
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        seen.insert(static_cast<std::uint32_t>(image.rgba[i]) << 16 |
+                    static_cast<std::uint32_t>(image.rgba[i + 1]) << 8 | image.rgba[i + 2]);
+    }
+    return seen.size();
+}
+
+// The drop game's play scene drawn offscreen for a few frames, as the window shows it while
+// the ball waits for the tap: the capture has the window's size and a real picture in it, with
+// the glowing tube's cyan along the sides, where the tube's wall stands beyond the rings, and
+// the fogged depth of the tube dark in the middle.
+TEST(GamePlayRender, CaptureShowsTheTubeAtTheWindowsSize) {
+    // No display is needed: the offscreen driver draws with the software renderer.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+#if defined(__SANITIZE_ADDRESS__)
+    // The system's GL driver keeps some allocations to the end of the process.
+    __lsan_disable();
+#endif
+    Log::setConsoleEnabled(false);
+    AppRuntime::Settings settings;
+    settings.headless = false;
+    CapturedImage image;
+    {
+        FrontEnd frontEnd;
+        auto runtime = AppRuntime::create(std::make_unique<FixedClock>(), 5, settings);
+        FrontEnd::Options options;
+        options.paced = false;
+        options.sound = false;
+        std::string error;
+        ASSERT_TRUE(frontEnd.open(*runtime, options, &error)) << error;
+        runtime->loadNow(0);
+        runtime->scenes().load("GamePlay");
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(frontEnd.handleEvents());
+            runtime->frame();
+            if (i < 3) {
+                frontEnd.present();
+            }
+        }
+        ASSERT_TRUE(frontEnd.capture(image, &error)) << error;
+        runtime->shutdown();
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+    ASSERT_EQ(image.width, 540);
+    ASSERT_EQ(image.height, 960);
+    EXPECT_GT(distinctColours(image), 2000u);
+    for (const int x0 : {5, 480}) {
+        const Rgb wall = averageOf(image, x0, 420, x0 + 55, 540);
+        EXPECT_GT(wall.b, wall.r + 40) << "at x " << x0;
+        EXPECT_GT(wall.g, wall.r + 30) << "at x " << x0;
+    }
+    const Rgb depth = averageOf(image, 262, 472, 278, 488);
+    EXPECT_LT(depth.r + depth.g + depth.b, 120);
+}
+
+}  // namespace
+}  // namespace quorvik
