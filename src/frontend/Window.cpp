@@ -21,6 +21,16 @@ bool Window::open(const std::string& title, int width, int height, std::string* 
         *error = std::string("no display: ") + SDL_GetError();
         return false;
     }
+    // Without a display SDL falls back to drawing off screen, where nobody would see the game:
+    // that is only wanted when asked for by name.
+    const char* chosen = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string driver = chosen != nullptr ? chosen : "";
+    if ((driver == "offscreen" || driver == "dummy") &&
+        (asked == nullptr || SDL_strcasecmp(asked, chosen) != 0)) {
+        *error = "no display to show a window on";
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

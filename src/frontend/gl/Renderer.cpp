@@ -71,6 +71,8 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
+uniform float uFadeStart;
+uniform float uFadeEnd;
 out vec4 outColour;
 void main() {
     vec3 n = normalize(vNormal);
@@ -104,6 +106,9 @@ void main() {
 #endif
 #ifdef FOG
     colour = mix(uFogColor, colour, exp(-uFogDensity * vDistance));
+#endif
+#ifdef NEAR_FADE
+    base.a *= smoothstep(uFadeStart, uFadeEnd, vDistance);
 #endif
     outColour = vec4(colour, base.a);
 }
@@ -229,8 +234,11 @@ GlProgram* Renderer::programFor(int features, std::string* error) {
         return it->second.get();
     }
     std::string defines = "#version 330 core\n";
-    const std::pair<int, const char*> names[] = {
-        {kGlow, "GLOW"}, {kMainTex, "MAIN_TEX"}, {kGlowTex, "GLOW_TEX"}, {kFog, "FOG"}};
+    const std::pair<int, const char*> names[] = {{kGlow, "GLOW"},
+                                                 {kMainTex, "MAIN_TEX"},
+                                                 {kGlowTex, "GLOW_TEX"},
+                                                 {kFog, "FOG"},
+                                                 {kNearFade, "NEAR_FADE"}};
     for (const auto& [bit, name] : names) {
         if ((features & bit) != 0) {
             defines += std::string("#define ") + name + "\n";
@@ -352,11 +360,17 @@ void Renderer::collect(const World& world, const Mat4& worldToClip, const Vec3& 
             versions.coarse != nullptr && Vec3::distance(bounds->center(), eye) > kCoarseDistance
                 ? versions.coarse.get()
                 : versions.full.get();
-        const auto key = std::make_pair<const void*, const void*>(chosen, material.get());
+        const Vec3 gap{std::max({bounds->min.x - eye.x, 0.0f, eye.x - bounds->max.x}),
+                       std::max({bounds->min.y - eye.y, 0.0f, eye.y - bounds->max.y}),
+                       std::max({bounds->min.z - eye.z, 0.0f, eye.z - bounds->max.z})};
+        // The tube, which holds the eye, never fades.
+        const bool nearEye = gap.length() < kFadeEnd && !bounds->contains(eye);
+        const auto key =
+            std::make_tuple<const void*, const void*, bool>(chosen, material.get(), bool(nearEye));
         auto it = batchIndex_.find(key);
         if (it == batchIndex_.end()) {
             it = batchIndex_.emplace(key, batches_.size()).first;
-            batches_.push_back({chosen, material.get(), {}, 0.0f});
+            batches_.push_back({chosen, material.get(), {}, 0.0f, nearEye});
         }
         Batch& batch = batches_[it->second];
         batch.models.push_back(worldMatrix(r->object()));
@@ -369,7 +383,7 @@ void Renderer::collect(const World& world, const Mat4& worldToClip, const Vec3& 
         std::erase_if(batches_, [](const Batch& b) { return b.models.empty(); });
         batchIndex_.clear();
         for (std::size_t j = 0; j < batches_.size(); ++j) {
-            batchIndex_[{batches_[j].mesh, batches_[j].material}] = j;
+            batchIndex_[{batches_[j].mesh, batches_[j].material, batches_[j].nearEye}] = j;
         }
     }
     // Big enclosing meshes (the tube) go last, so that the depth test spares shading what the
@@ -426,10 +440,10 @@ void Renderer::drawBatches(const Camera& camera, const Lighting& lighting, bool 
         }
         const Material& m = *b.material;
         const Color main = m.color(Material::kMainColor);
-        if ((main.a < 0.999f) != transparent) {
+        if ((main.a < 0.999f || b.nearEye) != transparent) {
             continue;
         }
-        const int features = featuresOf(m, lighting);
+        const int features = featuresOf(m, lighting) | (b.nearEye ? kNearFade : 0);
         GlProgram* program = programFor(features, nullptr);
         if (program == nullptr) {
             continue;
@@ -443,6 +457,8 @@ void Renderer::drawBatches(const Camera& camera, const Lighting& lighting, bool 
         program->set("uAmbient", rgb(lighting.ambient));
         program->set("uFogColor", rgb(lighting.fogColour));
         program->set("uFogDensity", lighting.fogDensity);
+        program->set("uFadeStart", kFadeStart);
+        program->set("uFadeEnd", kFadeEnd);
         program->set("uColor", main);
         program->set("uGlowColor", m.color("_GlowColor", Color::black()));
         if ((features & kMainTex) != 0) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -43,7 +44,8 @@ class Renderer {
         GlMesh* mesh = nullptr;
         const Material* material = nullptr;
         std::vector<Mat4> models;
-        float extent = 0.0f;  // the largest world size of its instances this frame
+        float extent = 0.0f;   // the largest world size of its instances this frame
+        bool nearEye = false;  // instances close to the camera, drawn fading out
     };
     struct Lighting {
         Vec3 direction{0.0f, -1.0f, 0.0f};
@@ -65,6 +67,10 @@ class Renderer {
     static constexpr int kMainTex = 2;
     static constexpr int kGlowTex = 4;
     static constexpr int kFog = 8;
+    static constexpr int kNearFade = 16;
+    // Surfaces this close to the eye fade out instead of filling the screen as they pass it.
+    static constexpr float kFadeStart = 3.0f;
+    static constexpr float kFadeEnd = 10.0f;
     static int featuresOf(const Material& material, const Lighting& lighting);
     // nullptr when the program does not build (reported in `error`, or logged without one).
     GlProgram* programFor(int features, std::string* error);
@@ -84,7 +90,7 @@ class Renderer {
     static constexpr float kCoarseDistance = 45.0f;
     std::unordered_map<std::string, Meshes> meshes_;
     std::vector<Batch> batches_;
-    std::map<std::pair<const void*, const void*>, std::size_t> batchIndex_;
+    std::map<std::tuple<const void*, const void*, bool>, std::size_t> batchIndex_;
     std::vector<std::size_t> order_;  // batches in drawing order
     std::size_t drawnRenderers_ = 0;
 };

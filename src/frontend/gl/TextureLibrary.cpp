@@ -18,6 +18,12 @@ void TextureLibrary::load() {
     white.height = 2;
     white.rgba.assign(16, 255);
     white_ = upload(white, true);
+    // The house ads are painted when one is first shown: a run may never show one.
+    for (const std::string& name : TextureFactory::names()) {
+        if (!name.starts_with("house_ad_")) {
+            get(name);
+        }
+    }
 }
 
 const GlTexture& TextureLibrary::get(std::string_view name) {
@@ -25,8 +31,6 @@ const GlTexture& TextureLibrary::get(std::string_view name) {
     if (it != textures_.end()) {
         return it->second;
     }
-    // Painted when first drawn, so that start-up does not wait for pictures a run may never
-    // show (the house ads).
     if (!unknown_.contains(name)) {
         if (auto picture = TextureFactory::paint(name)) {
             // Pictures with a kept border are UI faces; everything else may tile on a surface.

@@ -19,8 +19,8 @@ struct GlTexture {
     int border = 0;
 };
 
-// The texture factory's pictures on the GPU, found by name, each painted and uploaded once,
-// when it is first asked for.
+// The texture factory's pictures on the GPU, found by name, each painted and uploaded once: at
+// start, or for the house ads when one is first asked for.
 class TextureLibrary {
   public:
     TextureLibrary() = default;
@@ -28,7 +28,6 @@ class TextureLibrary {
     TextureLibrary& operator=(const TextureLibrary&) = delete;
     ~TextureLibrary();
 
-    // The plain white texture (boxes without a picture).
     void load();
     // The texture named `name`; a plain white one for an unknown name (logged once per name).
     const GlTexture& get(std::string_view name);
