@@ -6,6 +6,7 @@
 
 #include "frontend/SdlInputSource.h"
 #include "frontend/Window.h"
+#include "support/IgnoredDriverLeaks.h"
 
 namespace quorvik {
 namespace {
@@ -31,6 +32,7 @@ SDL_Event button(Uint32 type, int x, int y) {
 // is no touch, and neither is its release.
 TEST(SdlInputSource, MapsKeysAndPointerIntoTheGameArea) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const test::IgnoredDriverLeaks driver;
     Window window;
     std::string error;
     // 540 wide and 1160 high: bars of 100 pixels above and below the 540 x 960 area.
