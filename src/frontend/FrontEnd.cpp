@@ -240,8 +240,4 @@ bool FrontEnd::saveScreenshot(const std::string& path, std::string* error) {
     return true;
 }
 
-double FrontEnd::averageFrameMilliseconds() const {
-    return impl_->drawer != nullptr ? impl_->drawer->stats().averageSeconds() * 1000.0 : 0.0;
-}
-
 }  // namespace quorvik

@@ -39,8 +39,6 @@ class FrontEnd {
     bool capture(CapturedImage& image, std::string* error);
     // Writes the frame just drawn (before present) to a PNG file.
     bool saveScreenshot(const std::string& path, std::string* error);
-    // Milliseconds a frame took, averaged over the last half second or so.
-    double averageFrameMilliseconds() const;
 
   private:
     struct Impl;
