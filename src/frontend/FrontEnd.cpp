@@ -55,7 +55,7 @@ struct FrontEnd::Impl {
     }
 
     void plugInto(Runtime& rt) {
-        if (auto* in = rt.service<Input>()) {
+        if (auto* in = rt.service<Input>(); in != nullptr && options.windowInput) {
             auto source = std::make_unique<SdlInputSource>(window);
             input = source.get();
             in->setSource(std::move(source));

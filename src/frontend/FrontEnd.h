@@ -21,6 +21,9 @@ class FrontEnd {
         // benchmarks, which run as fast as they can.
         bool paced = true;
         bool sound = true;
+        // Off when something else plays (a scripted demo): the runtime keeps its own input
+        // source and the window's pointer and keys do not reach the game.
+        bool windowInput = true;
     };
 
     FrontEnd();
