@@ -94,7 +94,7 @@ bool App::openWindow() {
     window.height = options_.height;
     // A counted run is a check or a benchmark: as fast as it can.
     window.paced = !options_.frames;
-    window.ownInput = options_.demo.empty();
+    window.windowInput = options_.demo.empty();
     frontEnd_ = std::make_unique<FrontEnd>();
     std::string error;
     if (!frontEnd_->open(*runtime_, window, &error)) {

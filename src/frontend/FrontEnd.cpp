@@ -55,7 +55,7 @@ struct FrontEnd::Impl {
     }
 
     void plugInto(Runtime& rt) {
-        if (auto* in = rt.service<Input>(); in != nullptr && options.ownInput) {
+        if (auto* in = rt.service<Input>(); in != nullptr && options.windowInput) {
             auto source = std::make_unique<SdlInputSource>(window);
             input = source.get();
             in->setSource(std::move(source));
@@ -238,10 +238,6 @@ bool FrontEnd::saveScreenshot(const std::string& path, std::string* error) {
         return false;
     }
     return true;
-}
-
-double FrontEnd::averageFrameMilliseconds() const {
-    return impl_->drawer != nullptr ? impl_->drawer->stats().averageSeconds() * 1000.0 : 0.0;
 }
 
 }  // namespace quorvik

@@ -21,8 +21,9 @@ class FrontEnd {
         // benchmarks, which run as fast as they can.
         bool paced = true;
         bool sound = true;
-        // Off when something else plays (the demo's bot feeds the input itself).
-        bool ownInput = true;
+        // Off when something else plays (a scripted demo): the runtime keeps its own input
+        // source and the window's pointer and keys do not reach the game.
+        bool windowInput = true;
     };
 
     FrontEnd();
@@ -41,8 +42,6 @@ class FrontEnd {
     bool capture(CapturedImage& image, std::string* error);
     // Writes the frame just drawn (before present) to a PNG file.
     bool saveScreenshot(const std::string& path, std::string* error);
-    // Milliseconds a frame took, averaged over the last half second or so.
-    double averageFrameMilliseconds() const;
 
   private:
     struct Impl;

@@ -45,7 +45,6 @@ class Window {
     int refreshRate() const;
     void swap();
 
-    Uint32 id() const { return window_ != nullptr ? SDL_GetWindowID(window_) : 0; }
     const std::string& renderer() const { return renderer_; }
 
   private:

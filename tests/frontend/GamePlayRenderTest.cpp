@@ -4,16 +4,13 @@
 #include <set>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "app/AppRuntime.h"
 #include "frontend/FrontEnd.h"
 #include "platform/core/Log.h"
 #include "platform/device/CapturedImage.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/FixedClock.h"
+#include "support/IgnoredDriverLeaks.h"
 
 namespace quorvik {
 namespace {
@@ -58,10 +55,7 @@ TEST(GamePlayRender, CaptureShowsTheTubeAtTheWindowsSize) {
     // No display is needed: the offscreen driver draws with the software renderer.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-#if defined(__SANITIZE_ADDRESS__)
-    // The system's GL driver keeps some allocations to the end of the process.
-    __lsan_disable();
-#endif
+    const test::IgnoredDriverLeaks driver;
     Log::setConsoleEnabled(false);
     AppRuntime::Settings settings;
     settings.headless = false;
@@ -86,9 +80,6 @@ TEST(GamePlayRender, CaptureShowsTheTubeAtTheWindowsSize) {
         ASSERT_TRUE(frontEnd.capture(image, &error)) << error;
         runtime->shutdown();
     }
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
     EXPECT_GT(distinctColours(image), 2000u);

@@ -155,6 +155,16 @@ void MixerAudioDevice::setVolume(const AudioSource& source, float volume) {
     }
 }
 
+int MixerAudioDevice::voicesOf(const AudioSource& source) const {
+    int voices = 0;
+    for (int c = 0; c < kChannels; ++c) {
+        if (owners_[static_cast<std::size_t>(c)].source == &source && Mix_Playing(c) != 0) {
+            ++voices;
+        }
+    }
+    return voices;
+}
+
 void MixerAudioDevice::setPaused(bool paused) {
     if (paused) {
         Mix_Pause(-1);

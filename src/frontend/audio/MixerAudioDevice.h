@@ -30,6 +30,9 @@ class MixerAudioDevice : public AudioDevice {
     void setVolume(const AudioSource& source, float volume) override;
     void setPaused(bool paused) override;
 
+    // How many channels sound for `source` now (its clip and its one-shots, paused or not).
+    int voicesOf(const AudioSource& source) const;
+
   private:
     struct Sound {
         // The mixer plays straight from this buffer (it does not copy it).

@@ -153,8 +153,8 @@ void UiRenderer::drawLocalRect(GLuint texture, const Frame& f, const Vec2& min, 
                 colour);
 }
 
-void UiRenderer::drawSliced(const GlTexture& texture, const Vec2& size, float /*canvasScale*/,
-                            const Frame& f, const Color& colour) {
+void UiRenderer::drawSliced(const GlTexture& texture, const Vec2& size, const Frame& f,
+                            const Color& colour) {
     // The border keeps one canvas unit per picture pixel, at most half the shorter side.
     const float b = std::min(static_cast<float>(texture.border), std::min(size.x, size.y) * 0.5f);
     const float bu = static_cast<float>(texture.border) / static_cast<float>(texture.width);
@@ -206,7 +206,7 @@ void UiRenderer::drawImage(const Image& image, const UiRect& rect, const Frame& 
         drawLocalRect(texture.id, f, -half, {-half.x + rect.size.x * amount, half.y}, {0, 0},
                       {amount, 1}, colour);
     } else if (texture.border > 0) {
-        drawSliced(texture, rect.size, 1.0f, f, colour);
+        drawSliced(texture, rect.size, f, colour);
     } else {
         drawLocalRect(texture.id, f, -half, half, {0, 0}, {1, 1}, colour);
     }

@@ -57,7 +57,7 @@ class UiRenderer {
     void drawRawImage(const RawImage& image, const UiRect& rect, const Frame& f, const Style& s);
     void drawLabel(const TextLabel& label, const UiRect& rect, const Frame& f, float canvasScale,
                    const Style& s);
-    void drawSliced(const GlTexture& texture, const Vec2& size, float canvasScale, const Frame& f,
+    void drawSliced(const GlTexture& texture, const Vec2& size, const Frame& f,
                     const Color& colour);
     void drawRadial(GLuint texture, const Vec2& size, float amount, const Frame& f,
                     const Color& colour);
