@@ -33,18 +33,6 @@ Color dimmed(Color c, float dim) {
     return c;
 }
 
-// Top-level running canvases, lowest sort order first; equal orders keep creation order.
-std::vector<Canvas*> canvasesBottomUp(const World& world) {
-    std::vector<Canvas*> out = world.findComponents<Canvas>();
-    std::erase_if(out, [](const Canvas* c) {
-        const SceneObject* parent = c->object().parent();
-        return !c->isActiveAndEnabled() || (parent != nullptr && parent->getInParent<Canvas>());
-    });
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    return out;
-}
-
 }  // namespace
 
 Vec2 UiRenderer::alignedMin(const Vec2& area, const Vec2& box, TextAlignment alignment) {
@@ -95,7 +83,7 @@ void UiRenderer::draw(Runtime& runtime) {
         ui != nullptr && input != nullptr && input->pointerHeld()) {
         held = ui->pressedButton();
     }
-    for (Canvas* canvas : canvasesBottomUp(runtime.world())) {
+    for (Canvas* canvas : Ui::canvasesBottomUp(runtime.world())) {
         drawObject(runtime, *canvas, canvas->object(), {}, held);
     }
 }

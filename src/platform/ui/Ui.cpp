@@ -14,17 +14,6 @@ namespace quorvik {
 
 namespace {
 
-std::vector<Canvas*> canvasesBottomUp(const World& world) {
-    std::vector<Canvas*> out = world.findComponents<Canvas>();
-    std::erase_if(out, [](const Canvas* c) {
-        const SceneObject* parent = c->object().parent();
-        return !c->isActiveAndEnabled() || (parent != nullptr && parent->getInParent<Canvas>());
-    });
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    return out;
-}
-
 bool receivesTouches(const SceneObject& object) {
     for (Behaviour* b : object.getAll<Behaviour>()) {
         const auto* target = dynamic_cast<const TouchTarget*>(b);
@@ -100,6 +89,17 @@ void Ui::pointerReleased(Runtime& runtime, const Vec2& screenPoint) {
     if (hit != nullptr && buttonFor(*hit) == button) {
         button->click();
     }
+}
+
+std::vector<Canvas*> Ui::canvasesBottomUp(const World& world) {
+    std::vector<Canvas*> out = world.componentsOfClass<Canvas>();
+    std::erase_if(out, [](const Canvas* c) {
+        const SceneObject* parent = c->object().parent();
+        return !c->isActiveAndEnabled() || (parent != nullptr && parent->getInParent<Canvas>());
+    });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return out;
 }
 
 }  // namespace quorvik

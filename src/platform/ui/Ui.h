@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Handle.h"
 #include "platform/math/Vec2.h"
 #include "platform/runtime/RuntimeService.h"
@@ -26,6 +28,9 @@ class Ui : public RuntimeService {
     // or nullptr. Later canvases by sort order and creation, and within a canvas later
     // objects in hierarchy order, lie on top.
     SceneObject* elementAt(const World& world, const Vec2& screenPoint) const;
+    // Top-level running canvases, lowest sort order first (drawn first, so lying below);
+    // equal orders keep creation order.
+    static std::vector<Canvas*> canvasesBottomUp(const World& world);
     // The nearest running button at or above `element`, or nullptr.
     static Button* buttonFor(SceneObject& element);
     Button* pressedButton() const { return pressed_.get(); }
