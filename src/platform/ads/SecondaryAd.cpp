@@ -20,31 +20,9 @@ SecondaryAd::SecondaryAd(AdBackend& backend, Kind kind, std::string placementId)
     slot_ = std::make_shared<AdSlot>(backend, std::move(info));
 }
 
-// Each report holds the ad while its callbacks run: a callback may dispose of it and drop the
-// app's last reference to it.
 void SecondaryAd::listen() {
     const std::weak_ptr<SecondaryAd> weak = weak_from_this();
-    AdSlot::Listener listener;
-    listener.loaded = [weak]() {
-        if (const auto self = weak.lock()) {
-            self->reporter_.report(&SecondaryAdCallbacks::didLoad);
-        }
-    };
-    listener.failed = [weak](const std::string& error) {
-        if (const auto self = weak.lock()) {
-            self->reporter_.reportFailure(error);
-        }
-    };
-    listener.opened = [weak]() {
-        if (const auto self = weak.lock()) {
-            self->reporter_.report(&SecondaryAdCallbacks::willLogImpression);
-        }
-    };
-    listener.clicked = [weak]() {
-        if (const auto self = weak.lock()) {
-            self->reporter_.report(&SecondaryAdCallbacks::didClick);
-        }
-    };
+    AdSlot::Listener listener = SecondaryAdReporter::listenerFor(weak, &SecondaryAd::reporter_);
     listener.closed = [weak](ShowResult result) {
         if (const auto self = weak.lock()) {
             self->closed(result);

@@ -23,29 +23,8 @@ SecondaryBanner::SecondaryBanner(AdBackend& backend, std::string placementId, Se
 }
 
 void SecondaryBanner::listen() {
-    const std::weak_ptr<SecondaryBanner> weak = weak_from_this();
-    AdSlot::Listener listener;
-    listener.loaded = [weak]() {
-        if (const auto self = weak.lock()) {
-            self->reporter_.report(&SecondaryAdCallbacks::didLoad);
-        }
-    };
-    listener.failed = [weak](const std::string& error) {
-        if (const auto self = weak.lock()) {
-            self->reporter_.reportFailure(error);
-        }
-    };
-    listener.opened = [weak]() {
-        if (const auto self = weak.lock()) {
-            self->reporter_.report(&SecondaryAdCallbacks::willLogImpression);
-        }
-    };
-    listener.clicked = [weak]() {
-        if (const auto self = weak.lock()) {
-            self->reporter_.report(&SecondaryAdCallbacks::didClick);
-        }
-    };
-    slot_->setListener(std::move(listener));
+    slot_->setListener(
+        SecondaryAdReporter::listenerFor(weak_from_this(), &SecondaryBanner::reporter_));
 }
 
 void SecondaryBanner::load() {
