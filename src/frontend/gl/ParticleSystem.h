@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/gl/GlProgram.h"
+#include "frontend/gl/GlVertexStream.h"
 #include "platform/math/Color.h"
 #include "platform/math/Mat4.h"
 #include "platform/math/Vec3.h"
@@ -26,7 +27,6 @@ class ParticleSystem {
     ParticleSystem() = default;
     ParticleSystem(const ParticleSystem&) = delete;
     ParticleSystem& operator=(const ParticleSystem&) = delete;
-    ~ParticleSystem();
 
     bool init(std::string* error);
     void update(const World& world, float frameTime);
@@ -54,8 +54,7 @@ class ParticleSystem {
     Emitter& emitterFor(const ParticleEffect& effect);
 
     GlProgram program_;
-    GLuint vao_ = 0;
-    GLuint buffer_ = 0;
+    GlVertexStream stream_;
     std::vector<Particle> particles_;
     std::vector<Emitter> emitters_;
     std::vector<float> vertices_;

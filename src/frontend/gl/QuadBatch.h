@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frontend/gl/GlProgram.h"
+#include "frontend/gl/GlVertexStream.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
 
@@ -24,7 +25,6 @@ class QuadBatch {
     QuadBatch() = default;
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;
-    ~QuadBatch();
 
     bool init(std::string* error);
     // Starts drawing onto an area of `size` pixels.
@@ -46,8 +46,7 @@ class QuadBatch {
     void push(const Corner& c, const Color& colour);
 
     GlProgram program_;
-    GLuint vao_ = 0;
-    GLuint buffer_ = 0;
+    GlVertexStream stream_;
     GLuint texture_ = 0;
     std::vector<Vertex> vertices_;
     Vec2 size_;
