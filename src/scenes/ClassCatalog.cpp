@@ -1,6 +1,9 @@
 #include "scenes/ClassCatalog.h"
 
 #include "drop/menu/AudioManager.h"
+#include "drop/menu/LoadingSpin.h"
+#include "drop/menu/SpalshScreen.h"
+#include "drop/menu/randomscenes.h"
 #include "drop/run/Ball.h"
 #include "drop/run/CameraController.h"
 #include "drop/run/ColourManager.h"
@@ -36,6 +39,8 @@
 #include "platform/core/Registry.h"
 #include "platform/runtime/PlatformClasses.h"
 #include "profile/GameData.h"
+#include "racer/menu/levelSelection.h"
+#include "rewards/TimeManager.h"
 #include "services/AdProbe.h"
 
 namespace quorvik {
@@ -78,6 +83,11 @@ void ClassCatalog::registerAll() {
     r.of<rotatedai>();
     r.of<sideStaticObjects>();
     r.of<skyboxchangesss>();
+    r.of<TimeManager>();
+    r.of<SpalshScreen>();
+    r.of<LoadingSpin>();
+    r.of<randomscenes>();
+    r.of<levelSelection>();
 }
 
 }  // namespace quorvik
