@@ -1,8 +1,10 @@
 #include "scenes/ClassCatalog.h"
 
 #include "drop/menu/AudioManager.h"
+#include "drop/menu/LoadingSplashScreen.h"
 #include "drop/menu/LoadingSpin.h"
 #include "drop/menu/SpalshScreen.h"
+#include "drop/menu/loading.h"
 #include "drop/menu/randomscenes.h"
 #include "drop/run/Ball.h"
 #include "drop/run/CameraController.h"
@@ -36,6 +38,8 @@
 #include "drop/run/rotatedai.h"
 #include "drop/run/sideStaticObjects.h"
 #include "drop/run/skyboxchangesss.h"
+#include "hub/combinedpage.h"
+#include "hub/orvantamenu.h"
 #include "platform/core/Registry.h"
 #include "platform/runtime/PlatformClasses.h"
 #include "profile/GameData.h"
@@ -88,6 +92,10 @@ void ClassCatalog::registerAll() {
     r.of<LoadingSpin>();
     r.of<randomscenes>();
     r.of<levelSelection>();
+    r.of<loading>();
+    r.of<LoadingSplashScreen>();
+    r.of<combinedpage>();
+    r.of<orvantamenu>();
 }
 
 }  // namespace quorvik

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+
+namespace quorvik {
+
+class ClassInfo;
+
+// The app's first loading screen: when its clock falls below 6 it runs the loading chain and
+// opens the hub.
+class loading : public Behaviour {
+  public:
+    static void describe(ClassInfo& c);
+
+    // Seconds left on the screen's clock.
+    float timer = 10.0f;
+
+    void onFrame() override;
+};
+
+}  // namespace quorvik
