@@ -1,8 +1,8 @@
 #include "scenes/ClassCatalog.h"
 
 #include "drop/menu/AudioManager.h"
-#include "drop/menu/LoadingSplashScreen.h"
 #include "drop/menu/LoadingSpin.h"
+#include "drop/menu/LoadingSplashScreen.h"
 #include "drop/menu/SpalshScreen.h"
 #include "drop/menu/loading.h"
 #include "drop/menu/randomscenes.h"
@@ -46,6 +46,16 @@
 #include "racer/menu/levelSelection.h"
 #include "rewards/TimeManager.h"
 #include "services/AdProbe.h"
+#include "services/AdViewScene.h"
+#include "services/AppAds.h"
+#include "services/Dummy.h"
+#include "services/InterstitialAdScene.h"
+#include "services/OfflineAds.h"
+#include "services/PushMessageController.h"
+#include "services/RewardedVideoAdScene.h"
+#include "services/SceneAds.h"
+#include "services/takeScreenShot.h"
+#include "services/videoads.h"
 
 namespace quorvik {
 
@@ -96,6 +106,16 @@ void ClassCatalog::registerAll() {
     r.of<LoadingSplashScreen>();
     r.of<combinedpage>();
     r.of<orvantamenu>();
+    r.of<AppAds>();
+    r.of<SceneAds>();
+    r.of<videoads>();
+    r.of<InterstitialAdScene>();
+    r.of<RewardedVideoAdScene>();
+    r.of<AdViewScene>();
+    r.of<OfflineAds>();
+    r.of<PushMessageController>();
+    r.of<Dummy>();
+    r.of<takeScreenShot>();
 }
 
 }  // namespace quorvik
