@@ -101,7 +101,7 @@ void combinedpage::More() {
 }
 
 void combinedpage::shareText() {
-    ShareIntent::share(runtime(), subject, body.empty() ? BuildSettings::kAppStorePage : body);
+    ShareIntent::share(runtime(), subject, body);
 }
 
 void combinedpage::Back() {

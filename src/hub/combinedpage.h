@@ -5,6 +5,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/scene/Behaviour.h"
+#include "services/BuildSettings.h"
 
 namespace quorvik {
 
@@ -47,7 +48,8 @@ class combinedpage : public Behaviour {
     void showStars(int lit);
 
     std::string subject = "Quorvik";
-    std::string body;
+    // The app's store page.
+    std::string body = BuildSettings::kAppStorePage;
 };
 
 }  // namespace quorvik

@@ -2,6 +2,7 @@
 
 #include "drop/menu/AudioManager.h"
 #include "drop/menu/LoadingSpin.h"
+#include "drop/menu/LoadingBar.h"
 #include "drop/menu/LoadingSplashScreen.h"
 #include "drop/menu/SpalshScreen.h"
 #include "drop/menu/loading.h"
@@ -103,6 +104,7 @@ void ClassCatalog::registerAll() {
     r.of<randomscenes>();
     r.of<levelSelection>();
     r.of<loading>();
+    r.of<LoadingBar>();
     r.of<LoadingSplashScreen>();
     r.of<combinedpage>();
     r.of<orvantamenu>();

@@ -9,7 +9,6 @@
 namespace quorvik {
 
 namespace {
-constexpr float kMoveOnBelow = 6.0f;
 constexpr int kHub = 9;
 }  // namespace
 

@@ -12,6 +12,9 @@ class loading : public Behaviour {
   public:
     static void describe(ClassInfo& c);
 
+    // The clock value below which the screen moves on.
+    static constexpr float kMoveOnBelow = 6.0f;
+
     // Seconds left on the screen's clock.
     float timer = 10.0f;
 
