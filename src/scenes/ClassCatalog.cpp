@@ -45,7 +45,9 @@
 #include "platform/runtime/PlatformClasses.h"
 #include "profile/GameData.h"
 #include "racer/menu/levelSelection.h"
+#include "rewards/HourlyRewards.h"
 #include "rewards/TimeManager.h"
+#include "rewards/chest.h"
 #include "services/AdProbe.h"
 #include "services/AdViewScene.h"
 #include "services/AppAds.h"
@@ -99,6 +101,8 @@ void ClassCatalog::registerAll() {
     r.of<sideStaticObjects>();
     r.of<skyboxchangesss>();
     r.of<TimeManager>();
+    r.of<chest>();
+    r.of<HourlyRewards>();
     r.of<SpalshScreen>();
     r.of<LoadingSpin>();
     r.of<randomscenes>();
