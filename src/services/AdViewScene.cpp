@@ -30,8 +30,12 @@ void AdViewScene::describe(ClassInfo& c) {
         .op("NextScene", &AdViewScene::NextScene);
 }
 
-void AdViewScene::onStarted() {
+void AdViewScene::onCreated() {
+    // It survives loads once created: a load requested before its first frame keeps it too.
     object().setSurvivesLoads(true);
+}
+
+void AdViewScene::onStarted() {
     instance = this;
     LoadBanner();
 }

@@ -39,8 +39,12 @@ const SecondaryAdLines& InterstitialAdScene::lines() {
     return kLines;
 }
 
-void InterstitialAdScene::onStarted() {
+void InterstitialAdScene::onCreated() {
+    // It survives loads once created: a load requested before its first frame keeps it too.
     object().setSurvivesLoads(true);
+}
+
+void InterstitialAdScene::onStarted() {
     LoadInterstitial();
     instance = this;
 }
