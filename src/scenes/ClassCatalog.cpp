@@ -1,8 +1,8 @@
 #include "scenes/ClassCatalog.h"
 
 #include "drop/menu/AudioManager.h"
-#include "drop/menu/LoadingSpin.h"
 #include "drop/menu/LoadingBar.h"
+#include "drop/menu/LoadingSpin.h"
 #include "drop/menu/LoadingSplashScreen.h"
 #include "drop/menu/SpalshScreen.h"
 #include "drop/menu/loading.h"
@@ -44,7 +44,17 @@
 #include "platform/core/Registry.h"
 #include "platform/runtime/PlatformClasses.h"
 #include "profile/GameData.h"
+#include "racer/menu/BIKESelection.h"
+#include "racer/menu/InappPurchases.h"
+#include "racer/menu/MainMen.h"
+#include "racer/menu/PageSlider.h"
+#include "racer/menu/PurchaseItems.h"
+#include "racer/menu/TotalCoins.h"
+#include "racer/menu/buyPopUP.h"
+#include "racer/menu/freeCoinsADpromotion.h"
 #include "racer/menu/levelSelection.h"
+#include "racer/menu/mainmenu.h"
+#include "racer/menu/store.h"
 #include "rewards/HourlyRewards.h"
 #include "rewards/TimeManager.h"
 #include "rewards/chest.h"
@@ -108,6 +118,16 @@ void ClassCatalog::registerAll() {
     r.of<LoadingSpin>();
     r.of<randomscenes>();
     r.of<levelSelection>();
+    r.of<BIKESelection>();
+    r.of<InappPurchases>();
+    r.of<MainMen>();
+    r.of<PurchaseItems>();
+    r.of<PageSlider>();
+    r.of<TotalCoins>();
+    r.of<buyPopUP>();
+    r.of<freeCoinsADpromotion>();
+    r.of<mainmenu>();
+    r.of<store>();
     r.of<loading>();
     r.of<LoadingBar>();
     r.of<LoadingSplashScreen>();

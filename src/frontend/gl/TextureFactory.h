@@ -44,6 +44,10 @@ class TextureFactory {
     static Picture softDot();
     static Picture dropTile(int width, int height);
     static Picture racerTile();
+    static Picture pressedButton();
+    static Picture diamond();
+    static Picture choice(bool diamonds, bool selected);
+    static Picture chest();
 };
 
 }  // namespace quorvik
