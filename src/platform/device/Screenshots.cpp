@@ -33,13 +33,23 @@ bool encodePng(const CapturedImage& image, std::vector<std::uint8_t>& png) {
                                   image.rgba.data(), image.width * 4) != 0;
 }
 
-// A planted link in place of the file must not redirect the write out of the folder.
-bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
-               std::string* error) {
+// A planted link in place of the folder or the file must not redirect the write out of the
+// data folder: the folder is opened without following a link, and the file relative to it.
+bool writeFile(const std::filesystem::path& dir, const std::string& name,
+               const std::vector<std::uint8_t>& bytes, std::string* error) {
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dirFd < 0) {
+        *error = errno == ELOOP || errno == ENOTDIR
+                     ? dir.string() + " is a symbolic link or not a folder; it is not followed"
+                     : std::string(std::strerror(errno));
+        return false;
+    }
     const int fd =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+        ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int openError = errno;
+    ::close(dirFd);
     if (fd < 0) {
-        *error = std::strerror(errno);
+        *error = std::strerror(openError);
         return false;
     }
     std::size_t done = 0;
@@ -114,7 +124,10 @@ bool Screenshots::write(const std::string& fileName, const Screen& screen) {
         return false;
     }
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
+    // A link in place of the folder counts as there: the write refuses it below.
+    if (std::filesystem::symlink_status(dir, ec).type() == std::filesystem::file_type::not_found) {
+        std::filesystem::create_directories(dir, ec);
+    }
     if (ec) {
         Log::errorf("Screenshot \"{}\" not written: cannot create {}: {}", fileName, dir.string(),
                     ec.message());
@@ -133,7 +146,7 @@ bool Screenshots::write(const std::string& fileName, const Screen& screen) {
                     fileName);
         return false;
     }
-    if (!writeFile(dir / fileName, png, &error)) {
+    if (!writeFile(dir, fileName, png, &error)) {
         Log::errorf("Screenshot \"{}\" not written to {}: {}", fileName, dir.string(), error);
         return false;
     }
