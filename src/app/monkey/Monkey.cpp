@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "platform/core/ClassInfo.h"
+#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
@@ -37,6 +38,8 @@ bool plainName(const std::string& name) {
                c == '_' || c == '-';
     });
 }
+
+constexpr std::uint64_t kEventsPerLogClear = 1000;
 
 const std::vector<std::string> kKeys = {"back", "g", "p", "a", "d", "left", "right", "space"};
 const std::vector<std::string> kNetworks = {"primary", "secondary", "video"};
@@ -81,6 +84,10 @@ int Monkey::run(const Options& options) {
         } catch (...) {
             ++thrown;
             out_ << "THROWN event " << n << ": " << line << " -- not a std::exception\n";
+        }
+        // The log is kept in memory for checks, which the monkey makes none of.
+        if (n % kEventsPerLogClear == 0) {
+            Log::clearMemory();
         }
         const int active = runner_.runtime().scenes().activeIndex();
         if (std::find(scenesSeen_.begin(), scenesSeen_.end(), active) == scenesSeen_.end()) {
