@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -439,6 +442,34 @@ TEST_F(SettingsStoreTest, RepeatedCommitFailuresAreLoggedOnceThenSavedWhenPossib
     EXPECT_TRUE(logged(LogLevel::Warning, "1 change(s) saved after 200 failed commit(s)"));
     reopen();
     EXPECT_EQ(store.getInt("best"), 199);
+}
+
+// A file-size limit makes every write that grows a file fail, as a full disk does.
+TEST_F(SettingsStoreTest, AFullDiskKeepsTheValuesPendingUntilSpaceReturns) {
+    ASSERT_TRUE(store.open(file()));
+    store.setInt("best", 1);
+    ASSERT_TRUE(store.commit());
+    std::error_code ec;
+    const auto walSize = fs::file_size(file().string() + "-wal", ec);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit tight = saved;
+    tight.rlim_cur = std::max<rlim_t>(fs::file_size(file()), ec ? 0 : walSize);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    store.setString("big", std::string(200000, 'x'));
+    store.setInt("best", 90);
+    const bool committedWhileFull = store.commit();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(committedWhileFull);
+    EXPECT_TRUE(store.hasPendingWrites());
+    EXPECT_EQ(store.getInt("best"), 90);
+    EXPECT_TRUE(store.commit());
+    reopen();
+    EXPECT_EQ(store.getInt("best"), 90);
+    EXPECT_EQ(store.getString("big").size(), 200000u);
 }
 
 TEST_F(SettingsStoreTest, StoredIntegersBeyond32BitsReadClampedWithAWarning) {
