@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -33,6 +34,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     AppRuntime::registerClasses();
     folder = fs::temp_directory_path() / ("quorvik-fuzz-scene-" + std::to_string(::getpid()));
     fs::create_directories(folder / "templates");
+    std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    });
     std::ofstream(folder / "templates" / "Box.yaml")
         << "root:\n  name: Box\n  components:\n    - BoxCollider: {size: [1, 1, 1]}\n";
     return 0;

@@ -33,6 +33,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Log::setConsoleEnabled(false);
     folder = fs::temp_directory_path() / ("quorvik-fuzz-store-" + std::to_string(::getpid()));
     fs::create_directories(folder);
+    std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    });
     return 0;
 }
 
