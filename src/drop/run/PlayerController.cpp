@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/device/Device.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
@@ -256,7 +257,7 @@ void PlayerController::takePower(Collider& other) {
 }
 
 void PlayerController::takeBanana(Collider& other) {
-    GameData::SetBanana(GameData::GetBanana() + 5);
+    GameData::SetBanana(saturatingAdd(GameData::GetBanana(), 5));
     if (GameManager* manager = GameManager::instance.get()) {
         if (TextLabel* label = manager->banana_T.get()) {
             label->text = std::to_string(GameData::GetBanana());
