@@ -3,6 +3,7 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/FirstLoadingScene.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/MainMenuScene.h"
 
 namespace quorvik {
 
@@ -16,7 +17,7 @@ void BuildTable::install(SceneManager& scenes) {
     scenes.define(kNight, "NightGameplay", {});
     scenes.define(kUrban, "UrbanGameplay", {});
     scenes.define(kDropSplash, "DropSplash", {});
-    scenes.define(kMainMenu, "MainMenu", {});
+    scenes.define(kMainMenu, "MainMenu", MainMenuScene::build);
     // The play scene reloads itself by index as well as by name, so it has one.
     scenes.define(kGamePlay, "GamePlay", GamePlayScene::build);
     scenes.define(kHub, "Hub", {});

@@ -1,6 +1,8 @@
 #include "scenes/ClassCatalog.h"
 
 #include "drop/menu/AudioManager.h"
+#include "drop/menu/MainMenu.h"
+#include "drop/menu/playerselection.h"
 #include "drop/run/Ball.h"
 #include "drop/run/CameraController.h"
 #include "drop/run/ColourManager.h"
@@ -98,6 +100,8 @@ void ClassCatalog::registerAll() {
     r.of<PushMessageController>();
     r.of<Dummy>();
     r.of<takeScreenShot>();
+    r.of<MainMenu>();
+    r.of<playerselection>();
 }
 
 }  // namespace quorvik

@@ -7,7 +7,6 @@
 #include "drop/run/GameManager.h"
 #include "drop/run/MouseDrag.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -84,7 +83,11 @@ void PlayerController::changeColor() {
 }
 
 SceneObject* PlayerController::currentModel() const {
-    return object().child(static_cast<std::size_t>(GameData::GetCurrentPlayer()));
+    // The menu stores every character the arrows stop on, bought or not; one not bought yet
+    // rides as the free character 0 instead of being played for nothing.
+    const int chosen = GameData::GetCurrentPlayer();
+    const int player = GameData::GetPlayerLock(chosen) == 1 ? chosen : 0;
+    return object().child(static_cast<std::size_t>(player));
 }
 
 void PlayerController::onFrame() {
@@ -206,7 +209,7 @@ void PlayerController::die() {
     }
     playerFall = false;
     if (AudioManager* audio = AudioManager::instance.get()) {
-        playSound(audio->crashSound);
+        AudioManager::playEffect(audio->crashSound);
     }
 }
 
@@ -251,7 +254,7 @@ void PlayerController::takePower(Collider& other) {
     }
     callLater("SetOffPower", kPowerSeconds);
     if (AudioManager* audio = AudioManager::instance.get()) {
-        playSound(audio->powerSound);
+        AudioManager::playEffect(audio->powerSound);
     }
 }
 
@@ -271,7 +274,7 @@ void PlayerController::takeBanana(Collider& other) {
     }
     showBananaPopup();
     if (AudioManager* audio = AudioManager::instance.get()) {
-        playSound(audio->dimondSound);
+        AudioManager::playEffect(audio->dimondSound);
     }
 }
 
@@ -317,14 +320,6 @@ void PlayerController::SetOffPower() {
         }
     }
     powerSpeed = 0.0f;
-}
-
-void PlayerController::playSound(const Handle<SceneObject>& sound) {
-    if (SceneObject* o = sound.get()) {
-        if (auto* source = o->get<AudioSource>()) {
-            source->play();
-        }
-    }
 }
 
 }  // namespace quorvik

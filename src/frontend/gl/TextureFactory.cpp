@@ -121,7 +121,7 @@ Color hsv(float h, float s, float v) {
 std::vector<std::string> TextureFactory::names() {
     std::vector<std::string> out = {"stripes",   "glow_gradient", "segment",     "banana",
                                     "heart",     "button",        "star_filled", "star_empty",
-                                    "switch_on", "switch_off",    "soft_dot"};
+                                    "switch_on", "switch_off",    "soft_dot",    "disc"};
     for (int i = 0; i < kHouseAds; ++i) {
         out.push_back("house_ad_" + std::to_string(i));
     }
@@ -151,6 +151,8 @@ std::optional<Picture> TextureFactory::paint(std::string_view name) {
         return toggle(false);
     if (name == "soft_dot")
         return softDot();
+    if (name == "disc")
+        return disc();
     static constexpr std::string_view kHouseAd = "house_ad_";
     if (name.starts_with(kHouseAd)) {
         const std::string_view rest = name.substr(kHouseAd.size());
@@ -249,6 +251,22 @@ Picture TextureFactory::button() {
     });
     p.border = 36;
     return p;
+}
+
+Picture TextureFactory::disc() {
+    // A round button face: lighter at the top, a darker rim and lip like the square button.
+    constexpr int kSize = 128;
+    return paintEach(kSize, kSize, [](Vec2 uv) {
+        const Vec2 p{uv.x - 0.5f, uv.y - 0.5f};
+        const float d = (p.length() - 0.48f) * kSize;
+        float shade = 1.0f - 0.2f * uv.y;
+        if (p.y > 0.36f || d > -4.0f) {
+            shade *= 0.78f;
+        }
+        Color c;
+        grey(shade, c, coverage(d));
+        return c;
+    });
 }
 
 Picture TextureFactory::star(bool filled) {
