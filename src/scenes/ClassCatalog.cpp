@@ -41,6 +41,7 @@
 #include "services/AdProbe.h"
 #include "services/AdViewScene.h"
 #include "services/AppAds.h"
+#include "services/DeviceProbe.h"
 #include "services/Dummy.h"
 #include "services/InterstitialAdScene.h"
 #include "services/OfflineAds.h"
@@ -100,6 +101,7 @@ void ClassCatalog::registerAll() {
     r.of<PushMessageController>();
     r.of<Dummy>();
     r.of<takeScreenShot>();
+    r.of<DeviceProbe>();
     r.of<MainMenu>();
     r.of<playerselection>();
 }
