@@ -409,8 +409,8 @@ void buildCharacterPage(World& w, MainMenu& menu, SceneObject& canvas) {
     menu.lockBtn->setActive(false);
 
     SceneObject& back = element(w, "CharactersBack", canvas, kLeft, menu.tweenBackBtn);
-    control(w, menu, "BackButton", back, {0.0f, -700.0f}, {320.0f, 120.0f}, "BACK", kSteel,
-            "OnclickBackFromPlayerSelection");
+    control(w, menu, "CharactersBackButton", back, {0.0f, -700.0f}, {320.0f, 120.0f}, "BACK",
+            kSteel, "OnclickBackFromPlayerSelection");
 }
 
 // The daily and hourly pages share their look: background, two reward tiles, a status plate,
@@ -455,7 +455,7 @@ void buildRewardPage(World& w, MainMenu& menu, SceneObject& canvas, const Reward
         .interactable = false;
 
     SceneObject& back = element(w, p + "Back", canvas, kRight, menu.*page.back);
-    control(w, menu, "BackButton", back, {0.0f, -620.0f}, {360.0f, 130.0f}, "BACK", kSteel,
+    control(w, menu, p + "BackButton", back, {0.0f, -620.0f}, {360.0f, 130.0f}, "BACK", kSteel,
             page.backOperation);
 }
 
@@ -534,7 +534,7 @@ void buildOptionsPage(World& w, MainMenu& menu, SceneObject& canvas) {
                     {230.0f, 380.0f}, i);
     }
     SceneObject& back = element(w, "OptionsBack", canvas, kRight, menu.tweenOPBackBtn);
-    control(w, menu, "BackButton", back, {0.0f, -640.0f}, {360.0f, 130.0f}, "BACK", kSteel,
+    control(w, menu, "OptionsBackButton", back, {0.0f, -640.0f}, {360.0f, 130.0f}, "BACK", kSteel,
             "OnClickBackFromOptions");
 }
 
