@@ -473,8 +473,8 @@ void buildDailyPage(World& w, MainMenu& menu, SceneObject& canvas) {
     for (int i = 0; i < 3; ++i) {
         SceneObject& tile = element(w, "DailyAd" + std::to_string(i), canvas, kRight,
                                     menu.*tiles[static_cast<std::size_t>(i)]);
-        houseAdTile(w, menu, "Tile", tile, {-290.0f + 290.0f * static_cast<float>(i), -320.0f},
-                    {230.0f, 360.0f}, i);
+        houseAdTile(w, menu, tile.name() + "Tile", tile,
+                    {-290.0f + 290.0f * static_cast<float>(i), -320.0f}, {230.0f, 360.0f}, i);
     }
 }
 
@@ -513,7 +513,8 @@ void buildOptionsPage(World& w, MainMenu& menu, SceneObject& canvas) {
         TextLabel& label = caption(w, "Label", plate, {-150.0f, 0.0f}, text, 64.0f);
         label.alignment = TextAlignment::Left;
         label.object().get<UiRect>()->size = {420.0f, 90.0f};
-        SceneObject& toggle = SceneKit::panel(w, "Switch", plate, {250.0f, 0.0f}, {200.0f, 100.0f});
+        SceneObject& toggle =
+            SceneKit::panel(w, name + "Switch", plate, {250.0f, 0.0f}, {200.0f, 100.0f});
         toggle.add<RawImage>("switch_on");
         Button& b = toggle.add<Button>();
         b.bindClick(menu, "buttonSound");
@@ -530,8 +531,8 @@ void buildOptionsPage(World& w, MainMenu& menu, SceneObject& canvas) {
     for (int i = 0; i < 3; ++i) {
         SceneObject& tile = element(w, "OptionsAd" + std::to_string(i), canvas, kRight,
                                     menu.*tiles[static_cast<std::size_t>(i)]);
-        houseAdTile(w, menu, "Tile", tile, {-290.0f + 290.0f * static_cast<float>(i), -340.0f},
-                    {230.0f, 380.0f}, i);
+        houseAdTile(w, menu, tile.name() + "Tile", tile,
+                    {-290.0f + 290.0f * static_cast<float>(i), -340.0f}, {230.0f, 380.0f}, i);
     }
     SceneObject& back = element(w, "OptionsBack", canvas, kRight, menu.tweenOPBackBtn);
     control(w, menu, "OptionsBackButton", back, {0.0f, -640.0f}, {360.0f, 130.0f}, "BACK", kSteel,
