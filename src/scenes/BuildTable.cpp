@@ -6,7 +6,6 @@
 #include "platform/scenefile/SceneLibrary.h"
 #include "platform/scenefile/SceneTable.h"
 #include "scenes/GamePlayScene.h"
-#include "scenes/MainMenuScene.h"
 
 namespace quorvik {
 
@@ -15,9 +14,8 @@ bool BuildTable::install(SceneManager& scenes) {
     if (!SceneTable::install(library, scenes)) {
         return false;
     }
-    // The play scene and the menu are still built in code until their files are written.
+    // The play scene is still built in code until its file is written.
     scenes.setBuilder("GamePlay", GamePlayScene::build);
-    scenes.setBuilder("MainMenu", MainMenuScene::build);
     return true;
 }
 

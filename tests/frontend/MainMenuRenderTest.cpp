@@ -77,6 +77,14 @@ TEST_F(MainMenuRender, EveryPageComesOnScreen) {
     EXPECT_GT(play.g, play.r + 60);
     EXPECT_GT(play.g, play.b + 40);
 
+    // The drop-down comes down under the top banners: its gold rate button shows.
+    MainMenu::instance->OnClickDropDown();
+    run(1.0f);
+    const Rgb rate = averageOf(shot("menu_dropdown"), 180, 88, 210, 98);
+    EXPECT_GT(rate.r, rate.b + 80);
+    MainMenu::instance->OnClickDropDown();
+    run(1.0f);
+
     // The character page on a locked character: its red model and the price plate.
     MainMenu::instance->OnClickPlayerSelection();
     run(3.5f);

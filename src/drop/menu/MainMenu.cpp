@@ -244,6 +244,11 @@ void MainMenu::onStarted() {
         GameData::SetOnce(1);
         GameData::SetLife(3);
     }
+    // The Play button's idle animation waits until the button has grown (PlayBtnAnim); a scene
+    // file cannot switch a single component off.
+    if (Animator* idle = playButtonAnimator()) {
+        idle->setEnabled(false);
+    }
     TweenMenuPage();
     OnTweenStart();
     soundFg = GameData::GetSound();
@@ -437,10 +442,14 @@ void MainMenu::TitleParticles() {
     setActive(titleParticles, particles == 1);
 }
 
-void MainMenu::PlayBtnAnim() {
+Animator* MainMenu::playButtonAnimator() const {
     SceneObject* button = tweenPlayBtn.get();
     SceneObject* holder = button != nullptr ? button->parent() : nullptr;
-    if (Animator* animator = holder != nullptr ? holder->get<Animator>() : nullptr) {
+    return holder != nullptr ? holder->get<Animator>() : nullptr;
+}
+
+void MainMenu::PlayBtnAnim() {
+    if (Animator* animator = playButtonAnimator()) {
         animator->setEnabled(true);
     }
     OnTweenComplete();

@@ -11,6 +11,7 @@
 
 namespace quorvik {
 
+class Animator;
 class ClassInfo;
 class SceneObject;
 class TextLabel;
@@ -199,6 +200,7 @@ class MainMenu : public Behaviour {
     void showModel(int player, bool on);
     void setSwitchPicture(const Handle<SceneObject>& button, int picture);
     void scrollBackdrop();
+    Animator* playButtonAnimator() const;
 
     int particles = 0;  // 1 while the main page is shown: the title's particles follow it
     float uv = 0.0f;    // scroll of the tube's textures, never wrapped
