@@ -24,7 +24,8 @@ void playerselection::describe(ClassInfo& c) {
         .field("SelectPlayer", &playerselection::SelectPlayer)
         .op("Left", &playerselection::Left)
         .op("right", &playerselection::right)
-        .op("Play", &playerselection::Play);
+        .op("Play", &playerselection::Play)
+        .op("SetPlayer", &playerselection::storePlayer);
 }
 
 void playerselection::onStarted() {
@@ -71,6 +72,10 @@ void playerselection::Play() {
 // The same stored "Player" key as the drop menu's choice, through its one accessor.
 void playerselection::SetPlayer(int player) {
     GameData::SetCurrentPlayer(player);
+}
+
+void playerselection::storePlayer(int player) {
+    SetPlayer(player);
 }
 
 int playerselection::GetPlayer() {

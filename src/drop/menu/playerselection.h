@@ -32,6 +32,8 @@ class playerselection : public Behaviour {
 
   private:
     void showBrowsed();
+    // SetPlayer for calls by name, which reach components.
+    void storePlayer(int player);
 };
 
 }  // namespace quorvik
