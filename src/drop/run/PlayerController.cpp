@@ -83,11 +83,7 @@ void PlayerController::changeColor() {
 }
 
 SceneObject* PlayerController::currentModel() const {
-    // The menu stores every character the arrows stop on, bought or not; one not bought yet
-    // rides as the free character 0 instead of being played for nothing.
-    const int chosen = GameData::GetCurrentPlayer();
-    const int player = GameData::GetPlayerLock(chosen) == 1 ? chosen : 0;
-    return object().child(static_cast<std::size_t>(player));
+    return object().child(static_cast<std::size_t>(GameData::GetCurrentPlayer()));
 }
 
 void PlayerController::onFrame() {
