@@ -7,7 +7,6 @@
 #include "drop/run/GameManager.h"
 #include "drop/run/MouseDrag.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/core/Saturating.h"
@@ -207,7 +206,7 @@ void PlayerController::die() {
     }
     playerFall = false;
     if (AudioManager* audio = AudioManager::instance.get()) {
-        playSound(audio->crashSound);
+        AudioManager::playEffect(audio->crashSound);
     }
 }
 
@@ -252,7 +251,7 @@ void PlayerController::takePower(Collider& other) {
     }
     callLater("SetOffPower", kPowerSeconds);
     if (AudioManager* audio = AudioManager::instance.get()) {
-        playSound(audio->powerSound);
+        AudioManager::playEffect(audio->powerSound);
     }
 }
 
@@ -272,7 +271,7 @@ void PlayerController::takeBanana(Collider& other) {
     }
     showBananaPopup();
     if (AudioManager* audio = AudioManager::instance.get()) {
-        playSound(audio->dimondSound);
+        AudioManager::playEffect(audio->dimondSound);
     }
 }
 
@@ -318,14 +317,6 @@ void PlayerController::SetOffPower() {
         }
     }
     powerSpeed = 0.0f;
-}
-
-void PlayerController::playSound(const Handle<SceneObject>& sound) {
-    if (SceneObject* o = sound.get()) {
-        if (auto* source = o->get<AudioSource>()) {
-            source->play();
-        }
-    }
 }
 
 }  // namespace quorvik
