@@ -1,5 +1,6 @@
 #include "scenes/ClassCatalog.h"
 
+#include "drop/end/ContinueGame.h"
 #include "drop/menu/AudioManager.h"
 #include "drop/run/Ball.h"
 #include "drop/run/CameraController.h"
@@ -78,6 +79,7 @@ void ClassCatalog::registerAll() {
     r.of<rotatedai>();
     r.of<sideStaticObjects>();
     r.of<skyboxchangesss>();
+    r.of<ContinueGame>();
 }
 
 }  // namespace quorvik

@@ -121,7 +121,7 @@ Color hsv(float h, float s, float v) {
 std::vector<std::string> TextureFactory::names() {
     std::vector<std::string> out = {"stripes",   "glow_gradient", "segment",     "banana",
                                     "heart",     "button",        "star_filled", "star_empty",
-                                    "switch_on", "switch_off",    "soft_dot"};
+                                    "switch_on", "switch_off",    "soft_dot",    "ring"};
     for (int i = 0; i < kHouseAds; ++i) {
         out.push_back("house_ad_" + std::to_string(i));
     }
@@ -151,6 +151,8 @@ std::optional<Picture> TextureFactory::paint(std::string_view name) {
         return toggle(false);
     if (name == "soft_dot")
         return softDot();
+    if (name == "ring")
+        return ring();
     static constexpr std::string_view kHouseAd = "house_ad_";
     if (name.starts_with(kHouseAd)) {
         const std::string_view rest = name.substr(kHouseAd.size());
@@ -304,6 +306,16 @@ Picture TextureFactory::softDot() {
         const float d = (uv - Vec2{0.5f, 0.5f}).length() * 2.0f;
         const float a = clamp01(1.0f - d);
         return Color(1.0f, 1.0f, 1.0f, a * a);
+    });
+}
+
+Picture TextureFactory::ring() {
+    // A thick circle with smooth edges, for progress rings (drawn with a radial fill).
+    constexpr int kSize = 256;
+    return paintEach(kSize, kSize, [](Vec2 uv) {
+        const float r = (uv - Vec2{0.5f, 0.5f}).length() * kSize;
+        const float d = std::abs(r - kSize * 0.43f) - kSize * 0.055f;
+        return Color(1.0f, 1.0f, 1.0f, coverage(d));
     });
 }
 

@@ -41,6 +41,7 @@ class TextureFactory {
     static Picture toggle(bool on);
     static Picture houseAd(int index);
     static Picture softDot();
+    static Picture ring();
 };
 
 }  // namespace quorvik
