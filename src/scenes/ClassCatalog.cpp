@@ -38,6 +38,16 @@
 #include "platform/runtime/PlatformClasses.h"
 #include "profile/GameData.h"
 #include "services/AdProbe.h"
+#include "services/AdViewScene.h"
+#include "services/AppAds.h"
+#include "services/Dummy.h"
+#include "services/InterstitialAdScene.h"
+#include "services/OfflineAds.h"
+#include "services/PushMessageController.h"
+#include "services/RewardedVideoAdScene.h"
+#include "services/SceneAds.h"
+#include "services/takeScreenShot.h"
+#include "services/videoads.h"
 
 namespace quorvik {
 
@@ -79,6 +89,16 @@ void ClassCatalog::registerAll() {
     r.of<rotatedai>();
     r.of<sideStaticObjects>();
     r.of<skyboxchangesss>();
+    r.of<AppAds>();
+    r.of<SceneAds>();
+    r.of<videoads>();
+    r.of<InterstitialAdScene>();
+    r.of<RewardedVideoAdScene>();
+    r.of<AdViewScene>();
+    r.of<OfflineAds>();
+    r.of<PushMessageController>();
+    r.of<Dummy>();
+    r.of<takeScreenShot>();
     r.of<ContinueGame>();
 }
 

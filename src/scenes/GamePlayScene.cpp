@@ -35,6 +35,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/AdPlacement.h"
 #include "scenes/DropTemplates.h"
 #include "scenes/GamePlayRunEnd.h"
 #include "scenes/SceneKit.h"
@@ -371,6 +372,7 @@ void GamePlayScene::build(World& w) {
     buildDragAndPuller(w, ball);
     buildStack(w, manager, m);
     buildUi(w, manager);
+    AdPlacement::dropPlayScene(w);
 }
 
 }  // namespace quorvik

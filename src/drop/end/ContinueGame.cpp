@@ -1,6 +1,8 @@
 #include "drop/end/ContinueGame.h"
 
 #include "drop/run/GameManager.h"
+#include "platform/ads/AdNetworks.h"
+#include "platform/ads/PrimaryRewardedVideo.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
@@ -10,6 +12,8 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "profile/GameData.h"
+#include "services/SceneAds.h"
+#include "services/videoads.h"
 
 namespace quorvik {
 
@@ -74,7 +78,9 @@ void ContinueGame::DeTweenContinue_Page() {
 }
 
 void ContinueGame::SetContinueObjectFalse() {
-    // AD: SceneAds full-screen sequence
+    if (SceneAds* sceneAds = SceneAds::instance.get()) {
+        sceneAds->FullScreenAds();
+    }
     object().setActive(false);
 }
 
@@ -84,7 +90,25 @@ void ContinueGame::Nothanks() {
 
 void ContinueGame::Watchvideo() {
     GameData::reward = "continue";
-    // AD: primary rewarded video, then the video network's default placement
+    SceneAds* sceneAds = SceneAds::instance.get();
+    if (sceneAds != nullptr && sceneAds->rewardBasedVideo != nullptr &&
+        sceneAds->rewardBasedVideo->isLoaded()) {
+        // The app-wide ad keeper reloads the scene after it: a fresh run.
+        sceneAds->rewardBasedVideo->show();
+        DetweenContinue();
+        if (GameManager* manager = GameManager::instance.get()) {
+            manager->DeTweenGameOver();
+        }
+        return;
+    }
+    AdNetworks* ads = runtime().service<AdNetworks>();
+    if (ads != nullptr && ads->video().isReady()) {
+        // This path grants nothing for a continue and reloads nothing.
+        if (videoads* video = videoads::instance.get()) {
+            video->ShowRewardedAd();
+        }
+        return;
+    }
     scenes().load("GamePlay");
 }
 

@@ -7,6 +7,9 @@
 #include "drop/end/GameOverPopups.h"
 #include "drop/run/PlayerController.h"
 #include "drop/run/RingController.h"
+#include "platform/ads/AdNetworks.h"
+#include "platform/ads/PrimaryRewardedVideo.h"
+#include "platform/ads/VideoShowOptions.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -20,6 +23,12 @@
 #include "platform/ui/TextLabel.h"
 #include "profile/GameData.h"
 #include "scenes/BuildTable.h"
+#include "services/AdChains.h"
+#include "services/AppAds.h"
+#include "services/BuildSettings.h"
+#include "services/OfflineAds.h"
+#include "services/RewardedVideoAdScene.h"
+#include "services/StorePages.h"
 
 namespace quorvik {
 
@@ -87,8 +96,7 @@ void GameManager::describe(ClassInfo& c) {
         .op("UpdateScores", &GameManager::UpdateScores)
         .op("DeathParticles", &GameManager::DeathParticles)
         .op("Watchvideo", &GameManager::Watchvideo)
-        .op("HandleShowResult",
-            static_cast<void (GameManager::*)(std::string)>(&GameManager::HandleShowResult))
+        .op("HandleShowResult", &GameManager::HandleShowResultNamed)
         .op("Nothanks", &GameManager::Nothanks)
         .op("ContinueDeTweenGameOver", &GameManager::ContinueDeTweenGameOver)
         .op("TweenGameOver", &GameManager::TweenGameOver)
@@ -124,6 +132,7 @@ void GameManager::onFrame() {
     const Input* input = runtime().service<Input>();
     if (input != nullptr && input->keyHeld("back")) {
         scenes().load(BuildTable::kMainMenu);
+        AdChains::chainA(runtime());
     }
     drainPowerBar();
 }
@@ -219,7 +228,7 @@ Routine GameManager::countdown() {
             // panel and an interstitial must not come over it.
             if (!continuedWithLife_) {
                 TweenGameOver();
-                showInterstitial();
+                AdChains::chainA(runtime());
             }
         }
     }
@@ -228,7 +237,7 @@ Routine GameManager::countdown() {
 void GameManager::Nothanks() {
     slideContinuePage(false);
     TweenGameOver();
-    showInterstitial();
+    AdChains::chainA(runtime());
 }
 
 void GameManager::ContinueDeTweenGameOver() {
@@ -252,7 +261,35 @@ void GameManager::ContinueDeTweenGameOver() {
 
 void GameManager::Watchvideo() {
     GameData::reward = "continue";
-    // AD: the three networks in turn
+    // A primary video ends in the app-wide ad keeper reloading the scene: a fresh run.
+    AppAds* appAds = AppAds::instance.get();
+    if (appAds != nullptr && appAds->rewardBasedVideo != nullptr &&
+        appAds->rewardBasedVideo->isLoaded()) {
+        appAds->rewardBasedVideo->show();
+        slideContinuePage(false);
+        DeTweenGameOver();
+        return;
+    }
+    AdNetworks* ads = runtime().service<AdNetworks>();
+    if (ads != nullptr && ads->video().isReady(BuildSettings::kVideoPlacement)) {
+        // The result may come after this scene has gone.
+        Handle<GameManager> self = this;
+        ads->video().show(BuildSettings::kVideoPlacement, {[self](ShowResult result) {
+                              if (GameManager* manager = self.get()) {
+                                  manager->HandleShowResult(result);
+                              }
+                          }});
+        return;
+    }
+    RewardedVideoAdScene* secondary = RewardedVideoAdScene::instance.get();
+    if (secondary != nullptr && secondary->isLoaded) {
+        secondary->ShowRewardedVideo();
+        reloadCurrentScene();
+        if (appAds != nullptr) {
+            appAds->RequestRewardVideoAd();
+        }
+        return;
+    }
     scenes().load("GamePlay");
 }
 
@@ -274,23 +311,16 @@ void GameManager::HandleShowResult(ShowResult result) {
     }
 }
 
-void GameManager::HandleShowResult(std::string result) {
-    for (ShowResult r : {ShowResult::Failed, ShowResult::Skipped, ShowResult::Finished}) {
-        if (result == showResultName(r)) {
-            HandleShowResult(r);
-            return;
-        }
+void GameManager::HandleShowResultNamed(std::string result) {
+    if (const auto r = showResultNamed(result)) {
+        HandleShowResult(*r);
+        return;
     }
-    Log::errorf("GameManager.HandleShowResult: no show result \"{}\" (Failed, Skipped or Finished)",
-                result);
+    Log::errorf("GameManager: no show result \"{}\" (Failed, Skipped or Finished)", result);
 }
 
 void GameManager::reloadCurrentScene() {
     scenes().load(scenes().activeIndex());
-}
-
-void GameManager::showInterstitial() {
-    // AD: chain A
 }
 
 GameOverPanel::Pieces GameManager::panelPieces() const {
@@ -311,8 +341,9 @@ void GameManager::TweenOwnAd() {
     }
     GameData::currentScene = "ownad";
     const Device* device = runtime().service<Device>();
-    if (device != nullptr && !device->isInternetReachable()) {
-        // AD: the stored pictures of the house ads
+    OfflineAds* house = OfflineAds::instance.get();
+    if (device != nullptr && !device->isInternetReachable() && house != nullptr) {
+        GameOverPopups::showPicture(showOwnAd, house->topAppsFullScreen, GameData::fullScreenAd_no);
     }
     // The index moves on with or without a connection.
     GameData::fullScreenAd_no += 1;
@@ -362,7 +393,7 @@ void GameManager::RateGame() {
 }
 
 void GameManager::Rate() {
-    // AD: the store page
+    StorePages::open(runtime(), BuildSettings::kAppStorePage);
 }
 
 void GameManager::TapToPlay() {
@@ -376,6 +407,7 @@ void GameManager::TapToPlay() {
 
 void GameManager::Home() {
     scenes().load(BuildTable::kHub);
+    AdChains::chainA(runtime());
 }
 
 void GameManager::Retry() {

@@ -81,7 +81,7 @@ class GameManager : public Behaviour {
     // The video network's result of the continue video.
     void HandleShowResult(ShowResult result);
     // The same by the result's name ("Failed", "Skipped", "Finished"), for calls by name.
-    void HandleShowResult(std::string result);
+    void HandleShowResultNamed(std::string result);
     // The decline button: the page leaves and the game-over panel comes in.
     void Nothanks();
     // Continue with a life: spends one and waits for the tap where the ball died.
@@ -113,7 +113,6 @@ class GameManager : public Behaviour {
     void slideContinuePage(bool onScreen);
     void writeGameOverLines();
     void reloadCurrentScene();
-    void showInterstitial();
     GameOverPanel::Pieces panelPieces() const;
 
     // Stars chosen last in the rating popup; 0 until one is chosen.

@@ -1,0 +1,66 @@
+#include "scenes/AdPlacement.h"
+
+#include <string>
+
+#include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+#include "scenes/SceneKit.h"
+#include "services/AdViewScene.h"
+#include "services/AppAds.h"
+#include "services/InterstitialAdScene.h"
+#include "services/OfflineAds.h"
+#include "services/PushMessageController.h"
+#include "services/RewardedVideoAdScene.h"
+#include "services/SceneAds.h"
+#include "services/takeScreenShot.h"
+#include "services/videoads.h"
+
+namespace quorvik {
+
+namespace {
+
+// An adapter's status label: on a canvas of the adapter's own object, hidden from the player.
+Handle<TextLabel> hiddenStatusLabel(World& w, SceneObject& adapter) {
+    adapter.add<Canvas>();
+    adapter.add<UiRect>(Vec2{1080.0f, 1920.0f});
+    TextLabel& label = SceneKit::label(w, "StatusLabel", adapter, {0.0f, -700.0f}, "", 36.0f);
+    label.object().setActive(false);
+    return &label;
+}
+
+std::vector<std::string> numbered(const std::string& prefix, int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        names.push_back(prefix + std::to_string(i));
+    }
+    return names;
+}
+
+}  // namespace
+
+void AdPlacement::firstScene(World& w) {
+    SceneObject& keeper = SceneKit::object(w, "AppAds");
+    keeper.add<AppAds>();
+    keeper.add<videoads>();
+    keeper.add<PushMessageController>();
+    keeper.add<takeScreenShot>();
+
+    SceneObject& interstitial = SceneKit::object(w, "InterstitialAdScene");
+    interstitial.add<InterstitialAdScene>().statusLabel = hiddenStatusLabel(w, interstitial);
+    SceneObject& banner = SceneKit::object(w, "AdViewScene");
+    banner.add<AdViewScene>().statusLabel = hiddenStatusLabel(w, banner);
+}
+
+void AdPlacement::dropPlayScene(World& w) {
+    SceneKit::object(w, "SceneAds").add<SceneAds>();
+    SceneObject& rewarded = SceneKit::object(w, "RewardedVideoAdScene");
+    rewarded.add<RewardedVideoAdScene>().statusLabel = hiddenStatusLabel(w, rewarded);
+
+    auto& house = SceneKit::object(w, "OfflineAds").add<OfflineAds>();
+    // The front end paints each "house_ad_N" picture at start, numbered on its face.
+    house.topAppsFullScreen = numbered("house_ad_", OfflineAds::kFullScreenPictures);
+}
+
+}  // namespace quorvik
