@@ -50,7 +50,7 @@ SceneObject& card(World& w, SceneObject& parent, const Vec2& position, const Vec
 }
 
 Button& closeButton(World& w, SceneObject& parent, const Vec2& position) {
-    return SceneKit::button(w, "Close", parent, position, {110.0f, 110.0f}, "X",
+    return SceneKit::button(w, parent.name() + "Close", parent, position, {110.0f, 110.0f}, "X",
                             Color::bytes(230, 70, 90));
 }
 
