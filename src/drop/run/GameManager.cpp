@@ -22,7 +22,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "profile/GameData.h"
-#include "scenes/BuildTable.h"
 #include "services/AdChains.h"
 #include "services/AppAds.h"
 #include "services/BuildSettings.h"
@@ -38,6 +37,9 @@ namespace {
 constexpr float kPowerBarDrainPerSecond = 0.2f;
 constexpr float kRecycleDrop = 200.0f;
 constexpr float kFallSpeedAfterTap = 9.0f;
+// Build indices of the drop game's menu and of the hub, as the app's scene table has them.
+constexpr int kMenuScene = 7;
+constexpr int kHubScene = 9;
 // The continue countdown shows 5 one second after the death and ends at 0.
 constexpr int kCountdownFrom = 5;
 // Only satisfied players are sent to the store page.
@@ -131,7 +133,7 @@ void GameManager::onFrame() {
     // changes.
     const Input* input = runtime().service<Input>();
     if (input != nullptr && input->keyHeld("back")) {
-        scenes().load(BuildTable::kMainMenu);
+        scenes().load(kMenuScene);
         AdChains::chainA(runtime());
     }
     drainPowerBar();
@@ -406,7 +408,7 @@ void GameManager::TapToPlay() {
 }
 
 void GameManager::Home() {
-    scenes().load(BuildTable::kHub);
+    scenes().load(kHubScene);
     AdChains::chainA(runtime());
 }
 
