@@ -3,9 +3,7 @@
 #include <string>
 
 #include "platform/scene/World.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/TextLabel.h"
-#include "platform/ui/UiRect.h"
 #include "scenes/SceneKit.h"
 #include "services/AdViewScene.h"
 #include "services/AppAds.h"
@@ -21,10 +19,9 @@ namespace quorvik {
 
 namespace {
 
-// An adapter's status label: on a canvas of the adapter's own object, hidden from the player.
+// An adapter's status label, hidden from the player. It is on no canvas of its own: the games
+// take the first canvas they find for the scene's, and these survive every load.
 Handle<TextLabel> hiddenStatusLabel(World& w, SceneObject& adapter) {
-    adapter.add<Canvas>();
-    adapter.add<UiRect>(Vec2{1080.0f, 1920.0f});
     TextLabel& label = SceneKit::label(w, "StatusLabel", adapter, {0.0f, -700.0f}, "", 36.0f);
     label.object().setActive(false);
     return &label;

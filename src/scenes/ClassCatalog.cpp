@@ -40,6 +40,7 @@
 #include "services/AdProbe.h"
 #include "services/AdViewScene.h"
 #include "services/AppAds.h"
+#include "services/DeviceProbe.h"
 #include "services/Dummy.h"
 #include "services/InterstitialAdScene.h"
 #include "services/OfflineAds.h"
@@ -100,6 +101,7 @@ void ClassCatalog::registerAll() {
     r.of<Dummy>();
     r.of<takeScreenShot>();
     r.of<ContinueGame>();
+    r.of<DeviceProbe>();
 }
 
 }  // namespace quorvik

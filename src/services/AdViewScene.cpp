@@ -30,6 +30,11 @@ void AdViewScene::describe(ClassInfo& c) {
         .op("NextScene", &AdViewScene::NextScene);
 }
 
+void AdViewScene::onCreated() {
+    // It survives loads once created: a load requested before its first frame keeps it too.
+    object().setSurvivesLoads(true);
+}
+
 void AdViewScene::onStarted() {
     object().setSurvivesLoads(true);
     instance = this;

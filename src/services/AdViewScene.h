@@ -28,6 +28,7 @@ class AdViewScene : public Behaviour {
     Screen::Orientation currentScreenOrientation = Screen::Orientation::Portrait;
     Handle<TextLabel> statusLabel;
 
+    void onCreated() override;
     void onStarted() override;
     void onDestroyed() override;
 

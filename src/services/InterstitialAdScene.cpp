@@ -39,6 +39,11 @@ const SecondaryAdLines& InterstitialAdScene::lines() {
     return kLines;
 }
 
+void InterstitialAdScene::onCreated() {
+    // It survives loads once created: a load requested before its first frame keeps it too.
+    object().setSurvivesLoads(true);
+}
+
 void InterstitialAdScene::onStarted() {
     object().setSurvivesLoads(true);
     LoadInterstitial();

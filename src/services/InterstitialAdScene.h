@@ -29,6 +29,7 @@ class InterstitialAdScene : public Behaviour {
     bool didClose = false;
     Handle<TextLabel> statusLabel;
 
+    void onCreated() override;
     void onStarted() override;
     void onDestroyed() override;
 
