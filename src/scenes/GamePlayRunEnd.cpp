@@ -57,8 +57,8 @@ Button& closeButton(World& w, SceneObject& parent, const Vec2& position) {
 void buildPanel(World& w, SceneObject& canvas, GameManager& manager) {
     SceneObject& bg = SceneKit::panel(w, "GameOverBg", canvas, kBgParked, kScreen);
     shade(w, bg);
-    card(w, bg, {0.0f, 100.0f}, {940.0f, 1560.0f});
-    SceneKit::button(w, "MoreGames", bg, {0.0f, -590.0f}, {520.0f, 110.0f}, "MORE GAMES",
+    card(w, bg, {0.0f, 50.0f}, {940.0f, 1500.0f});
+    SceneKit::button(w, "MoreGames", bg, {0.0f, -610.0f}, {520.0f, 110.0f}, "MORE GAMES",
                      Color::bytes(120, 90, 255))
         .bindClick(manager, "TweenOwnAd");
     manager.tweenBg = &bg;
