@@ -2,10 +2,13 @@
 #include <vector>
 
 #include "drop/PlaySceneFixture.h"
+#include "drop/end/ContinueGame.h"
 #include "drop/run/GameManager.h"
 #include "drop/run/PlayerController.h"
 #include "drop/run/RingController.h"
 #include "drop/run/WheelHandler.h"
+#include "platform/ads/AdNetworks.h"
+#include "platform/ads/AdSandbox.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/physics/Collider.h"
@@ -94,6 +97,46 @@ TEST_F(RunEndTest, VideoResultsByNameReloadOnlyForAWatchedOrSkippedVideo) {
         // Carry out (or not) the reload before the next case.
         frames(2);
         manager = &component<GameManager>("GameManager");
+    }
+}
+
+// A primary continue video, from either button, while it plays: the continue page and the
+// game-over panel leave (the panel's last piece hides the crash particles); once the video has
+// ended, the app-wide ad keeper reloads the scene for a fresh run.
+TEST_F(RunEndTest, APrimaryContinueVideoSendsPageAndPanelOutThenTheSceneReloads) {
+    AdSandbox* sandbox = runtime->service<AdNetworks>()->sandbox();
+    ASSERT_NE(sandbox, nullptr);
+    sandbox->settings().find("primary", "rewarded")->showSeconds = 5.0;
+    struct Case {
+        const char* button;
+        void (*watch)(GameManager& manager);
+    };
+    const Case cases[] = {
+        {"the run manager's", [](GameManager& m) { m.Watchvideo(); }},
+        {"the page's", [](GameManager&) { ContinueGame::instance->Watchvideo(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        manager = &component<GameManager>("GameManager");
+        const auto loads = runtime->scenes().loadCount();
+        manager->TapToPlay();
+        manager->crackParticles->setActive(true);
+        manager->GameOver();
+        manager->TweenGameOver();
+        setFrameSeconds(0.25);
+        frames(11);
+        ASSERT_EQ(manager->tweenRetry->transform().localPosition(), Vec3::zero());
+        c.watch(*manager);
+        frames(11);
+        EXPECT_EQ(runtime->scenes().loadCount(), loads) << "reloaded before the video ended";
+        EXPECT_EQ(manager->continuePage->transform().localPosition(), ContinueGame::kOffScreen);
+        EXPECT_EQ(manager->tweenBg->transform().localPosition(), Vec3(1600.0f, 0.0f, 0.0f));
+        EXPECT_EQ(manager->tweenRetry->transform().localPosition(), Vec3(0.0f, 1300.0f, 0.0f));
+        EXPECT_FALSE(manager->crackParticles->activeSelf());
+        frames(12);
+        EXPECT_GT(runtime->scenes().loadCount(), loads);
+        EXPECT_EQ(GameManager::instance->fg, 0);
+        setFrameSeconds(1.0 / 60.0);
     }
 }
 
