@@ -37,7 +37,7 @@ namespace {
 constexpr float kPowerBarDrainPerSecond = 0.2f;
 constexpr float kRecycleDrop = 200.0f;
 constexpr float kFallSpeedAfterTap = 9.0f;
-// Build indices of the drop game's menu and of the hub, as the app's scene table has them.
+// Loaded by build index: the drop game's menu and the hub.
 constexpr int kMenuScene = 7;
 constexpr int kHubScene = 9;
 // The continue countdown shows 5 one second after the death and ends at 0.

@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
+#include "platform/core/FieldSource.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Value.h"
 #include "platform/scene/Behaviour.h"
@@ -73,6 +75,15 @@ struct FieldTraits<std::string> {
         }
         return false;
     }
+    // A file's plain 0 or true is still a text here: a label reads "0" until the score comes.
+    static bool load(std::string& v, const FieldSource& in) {
+        auto text = in.text();
+        if (!text) {
+            return in.fail("expects a text");
+        }
+        v = std::move(*text);
+        return true;
+    }
 };
 
 template <>
@@ -102,12 +113,24 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
 };
 
 // A reference to an object reads as that object; a reference to a component reads as the
-// component's object. References are wired by the scene builders, not written by name.
+// component's object. A scene file writes one as a path within the scene ("Canvas/Score"),
+// and a component one optionally with the class after a colon ("Canvas/Score:TextLabel");
+// null leaves it empty.
+namespace detail {
+// The object a path text names; nullptr after reporting why (or for null).
+SceneObject* objectAtPath(std::string_view path, const FieldSource& in);
+// The component that a path text names: after ":Class" that class's component on the object,
+// otherwise its first component that `fits`; nullptr after reporting why.
+Behaviour* componentAtPath(const FieldSource& in, const std::type_info& expected,
+                           bool (*fits)(Behaviour&));
+}  // namespace detail
+
 template <>
 struct FieldTraits<Handle<SceneObject>> {
     static constexpr const char* kName = "object";
     static Value read(const Handle<SceneObject>& v) { return v.get(); }
     static bool write(Handle<SceneObject>&, const Value&) { return false; }
+    static bool load(Handle<SceneObject>& v, const FieldSource& in);
 };
 
 template <typename C>
@@ -119,6 +142,19 @@ struct FieldTraits<Handle<C>, std::enable_if_t<std::is_base_of_v<Behaviour, C>>>
     }
     static bool write(Handle<C>&, const Value&) { return false; }
     static Behaviour* component(const Handle<C>& v) { return v.get(); }
+    static bool load(Handle<C>& v, const FieldSource& in) {
+        if (in.isNull()) {
+            v.reset();
+            return true;
+        }
+        Behaviour* found = detail::componentAtPath(
+            in, typeid(C), [](Behaviour& b) { return dynamic_cast<C*>(&b) != nullptr; });
+        if (found == nullptr) {
+            return false;
+        }
+        v = Handle<C>(dynamic_cast<C*>(found));
+        return true;
+    }
 };
 
 template <>
@@ -131,6 +167,17 @@ struct FieldTraits<TemplateRef> {
             return true;
         }
         return false;
+    }
+    static bool load(TemplateRef& v, const FieldSource& in) {
+        auto text = in.text();
+        if (!text) {
+            return in.fail("expects a template name");
+        }
+        if (!in.hasTemplate(*text)) {
+            return in.fail("names no template \"" + *text + "\"");
+        }
+        v.name = std::move(*text);
+        return true;
     }
 };
 
@@ -146,6 +193,12 @@ struct FieldInfo {
     std::function<int(Behaviour* instance)> size;
     // For references to components: the component itself (read gives its object).
     std::function<Behaviour*(Behaviour* instance, int index)> component;
+    // Sets the whole field from a scene file (an array from a list); false once `source` has
+    // been told why not.
+    std::function<bool(Behaviour* instance, const FieldSource& source)> load;
+    // Why a value read back after a load is refused (empty when it is fine), for fields with
+    // rules of their own, such as a mesh name the catalogue must know.
+    std::function<std::string(const Value& value)> check;
 };
 
 // One operation callable by name: from a delayed or repeating call, a button binding, a tween
@@ -174,6 +227,8 @@ class ClassInfo {
     ClassInfo& field(std::string name, M C::*member);
     template <typename M>
     ClassInfo& staticField(std::string name, M* variable);
+    // Gives the field described last a rule that scene files must keep (FieldInfo::check).
+    ClassInfo& accepting(std::function<std::string(const Value&)> check);
     template <typename C, typename... A>
     ClassInfo& op(std::string name, void (C::*method)(A...));
     template <typename C, typename... A>
@@ -215,7 +270,29 @@ struct IsVector<std::vector<T, A>> : std::true_type {
 };
 
 template <typename E>
-concept ComponentReference = requires(const E& e) { FieldTraits<E>::component(e); };
+concept ComponentReference = requires(const E& e) {
+    FieldTraits<E>::component(e);
+};
+
+template <typename T>
+concept LoadsFromSource = requires(T& v, const FieldSource& s) {
+    FieldTraits<T>::load(v, s);
+};
+
+// What a file wrote, for the message that refuses it.
+std::string sourceText(const FieldSource& in);
+
+template <typename T>
+bool loadValue(T& v, const FieldSource& in) {
+    if constexpr (LoadsFromSource<T>) {
+        return FieldTraits<T>::load(v, in);
+    } else {
+        if (FieldTraits<T>::write(v, in.value())) {
+            return true;
+        }
+        return in.fail(std::string("expects ") + FieldTraits<T>::kName + ", not " + sourceText(in));
+    }
+}
 
 template <typename M>
 void describeStorage(FieldInfo& info, std::function<M*(Behaviour*)> locate) {
@@ -247,6 +324,19 @@ void describeStorage(FieldInfo& info, std::function<M*(Behaviour*)> locate) {
             }
             return FieldTraits<E>::write((*v)[static_cast<std::size_t>(index)], value);
         };
+        info.load = [locate](Behaviour* b, const FieldSource& in) {
+            if (!in.isList()) {
+                return in.fail("expects a list, not " + sourceText(in));
+            }
+            M items(in.size());
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (!loadValue(items[i], *in.item(i))) {
+                    return false;
+                }
+            }
+            *locate(b) = std::move(items);
+            return true;
+        };
     } else {
         if constexpr (ComponentReference<M>) {
             info.component = [locate](Behaviour* b, int) {
@@ -258,6 +348,9 @@ void describeStorage(FieldInfo& info, std::function<M*(Behaviour*)> locate) {
         info.read = [locate](Behaviour* b, int) { return FieldTraits<M>::read(*locate(b)); };
         info.write = [locate](Behaviour* b, int, const Value& value) {
             return FieldTraits<M>::write(*locate(b), value);
+        };
+        info.load = [locate](Behaviour* b, const FieldSource& in) {
+            return loadValue(*locate(b), in);
         };
     }
 }
