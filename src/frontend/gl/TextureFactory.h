@@ -42,6 +42,8 @@ class TextureFactory {
     static Picture toggle(bool on);
     static Picture houseAd(int index);
     static Picture softDot();
+    static Picture dropTile(int width, int height);
+    static Picture racerTile();
     static Picture ring();
 };
 
