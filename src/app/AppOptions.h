@@ -23,6 +23,8 @@ struct AppOptions {
     int height = 960;
     // With --frames: the last frame is written to this PNG file, then the app exits.
     std::string screenshot;
+    // --no-effects: cameras draw without their post effects.
+    bool noEffects = false;
     // Set when --describe was given; empty lists the classes.
     std::optional<std::string> describe;
 

@@ -33,6 +33,7 @@
 #include "drop/run/rotatedai.h"
 #include "drop/run/sideStaticObjects.h"
 #include "drop/run/skyboxchangesss.h"
+#include "effects/ScreenSpaceLocalReflection.h"
 #include "platform/core/Registry.h"
 #include "platform/runtime/PlatformClasses.h"
 #include "profile/GameData.h"
@@ -78,6 +79,7 @@ void ClassCatalog::registerAll() {
     r.of<rotatedai>();
     r.of<sideStaticObjects>();
     r.of<skyboxchangesss>();
+    r.of<ScreenSpaceLocalReflection>();
 }
 
 }  // namespace quorvik

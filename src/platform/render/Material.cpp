@@ -1,5 +1,7 @@
 #include "platform/render/Material.h"
 
+#include <algorithm>
+
 namespace quorvik {
 
 Material::Material(std::string name, std::string shader)
@@ -30,6 +32,23 @@ void Material::setColor(std::string_view property, const Color& color) {
 
 bool Material::hasColor(std::string_view property) const {
     return colors_.find(property) != colors_.end();
+}
+
+float Material::floatValue(std::string_view property, float fallback) const {
+    auto it = floats_.find(property);
+    return it != floats_.end() ? it->second : fallback;
+}
+
+void Material::setFloat(std::string_view property, float value) {
+    if (auto it = floats_.find(property); it != floats_.end()) {
+        it->second = value;
+    } else {
+        floats_.emplace(std::string(property), value);
+    }
+}
+
+void Material::setSmoothness(float smoothness) {
+    setFloat(kSmoothness, std::clamp(smoothness, 0.0f, 1.0f));
 }
 
 Material::TextureSlot& Material::slot(std::string_view property) {

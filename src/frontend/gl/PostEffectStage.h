@@ -1,0 +1,61 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <vector>
+
+#include "frontend/gl/GlGraphicsDevice.h"
+
+namespace quorvik {
+
+class Camera;
+class PostEffect;
+class RenderTexture;
+
+// Runs a camera's post effects. A camera that has any draws its scene into the stage's
+// targets instead of the screen: colour, the surfaces (world normal and smoothness of the
+// opaque meshes) and depth, at the game area's size. Then its effects run in order, each
+// from the last one's result, the last one into the game area. Switched off (the window's
+// option or key), every camera draws straight to the screen.
+class PostEffectStage {
+  public:
+    PostEffectStage() = default;
+    PostEffectStage(const PostEffectStage&) = delete;
+    PostEffectStage& operator=(const PostEffectStage&) = delete;
+    ~PostEffectStage();
+
+    // Needs the window's context.
+    void init();
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool enabled() const { return enabled_; }
+
+    // True when the camera's scene is to go into the stage's targets, which are bound now
+    // (the GL viewport's size is the game area's); false to draw it straight to the screen.
+    bool beginCamera(const Camera& camera);
+    // Whether the draws that follow also write the surfaces: only opaque meshes do.
+    void writeSurfaces(bool on);
+    // Runs the effects into the game area; the screen is bound again afterwards.
+    void endCamera(const Camera& camera);
+    // After every camera of the frame.
+    void endFrame();
+
+    GlGraphicsDevice* device() const { return device_.get(); }
+
+  private:
+    bool fit(int width, int height);
+    void releaseTargets();
+
+    std::shared_ptr<GlGraphicsDevice> device_;
+    bool enabled_ = true;
+    std::vector<PostEffect*> effects_;
+    GlGraphicsDevice::Area screen_;
+    std::shared_ptr<RenderTexture> colour_;
+    GLuint framebuffer_ = 0;
+    GLuint surfaces_ = 0;
+    GLuint depth_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace quorvik
