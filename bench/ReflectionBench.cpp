@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -177,9 +178,17 @@ void runFrames(benchmark::State& state, const std::string& family, int quality, 
         return;
     }
     auto step = setup(*runtime);
+    const std::string name = quality < 0 ? "off" : kQualityNames[quality];
     for (int i = 0; i < 30; ++i) {
         step();
         runtime->frame();
+        // To look at what is measured: QUORVIK_BENCH_SHOTS=folder.
+        const char* folder = std::getenv("QUORVIK_BENCH_SHOTS");
+        if (folder != nullptr && i == 29) {
+            std::string file = family + "-" + name + ".png";
+            std::replace(file.begin(), file.end(), ' ', '-');
+            frontEnd.saveScreenshot(std::string(folder) + "/" + file, &error);
+        }
         frontEnd.present();
     }
     glFinish();
@@ -201,7 +210,7 @@ void runFrames(benchmark::State& state, const std::string& family, int quality, 
         state.counters["share_of_off"] = fps / it->second;
     }
     runtime->shutdown();
-    state.SetLabel(family + ", effect " + (quality < 0 ? "off" : kQualityNames[quality]));
+    state.SetLabel(family + ", effect " + name);
 }
 
 // The night street with the effect off, then at High, Middle and Low (in that order).

@@ -19,7 +19,7 @@ const char* kCopy = R"(
 in vec2 vUv;
 uniform sampler2D _MainTex;
 out vec4 outColour;
-void main() { outColour = texture(_MainTex, vUv); }
+void main() { outColour = vec4(texture(_MainTex, vUv).rgb, 1.0); }
 )";
 
 // Shared by the passes of the reflection: a world point from a screen place and its depth.
@@ -27,7 +27,6 @@ void main() { outColour = texture(_MainTex, vUv); }
     "in vec2 vUv;\n"                                                              \
     "out vec4 outColour;\n"                                                       \
     "uniform sampler2D _CameraDepthTexture;\n"                                    \
-    "uniform sampler2D _CameraNormalsTexture;\n"                                  \
     "uniform mat4 _ViewProj;\n"                                                   \
     "uniform mat4 _InvViewProj;\n"                                                \
     "uniform vec4 _Params1;\n"                                                    \
@@ -36,16 +35,19 @@ void main() { outColour = texture(_MainTex, vUv); }
     "    return p.xyz / p.w;\n"                                                   \
     "}\n"
 
-// Pass 0: from each glossy pixel, march the view ray mirrored about the surface's normal
-// through the depth buffer. A step that ends behind what the screen shows there, by less than
-// the thickness, is a hit; a few halvings of the last step find where it crossed. The hit's
-// colour is faded towards the screen's edges and the end of the ray, and scaled by the
-// enhancer; rgb carries it premultiplied by that strength (alpha), so blurs and blends stay
-// correct where rays found nothing.
+// Pass 0: from each glossy pixel (smoothness in the picture's alpha), march the view ray
+// mirrored about the surface's normal (from the depths around it) through the depth buffer. The
+// march runs in clip space, where the ray is a straight line (one multiply-add a step), and
+// compares view depths (clip w): the first step that ends behind what the screen shows there is
+// narrowed down by a few halvings, and it is a hit when it lies behind that surface by less than
+// the thickness. (An orthographic camera has no view depth in w, so it shows no reflections.) The
+// hit's colour is faded towards the screen's edges and the end of the ray, and scaled by the
+// enhancer; rgb carries it premultiplied by that strength (alpha), so blurs and blends stay right
+// where rays found nothing.
 const char* kTrace = REFLECTION_COMMON R"(
 uniform sampler2D _MainTex;
 #if defined(QUALITY_HIGH)
-const int kSteps = 40;
+const int kSteps = 32;
 const int kHalvings = 5;
 #elif defined(QUALITY_LOW)
 const int kSteps = 8;
@@ -54,107 +56,115 @@ const int kHalvings = 2;
 const int kSteps = 16;
 const int kHalvings = 3;
 #endif
-const float kNothing = -1e9;
 
-bool onScreen(vec2 uv) {
-    return uv.x >= 0.0 && uv.x <= 1.0 && uv.y >= 0.0 && uv.y <= 1.0;
+vec4 clipStart;
+vec4 clipStep;
+vec4 wRow;
+
+// How far the ray's point after `steps` steps lies behind the surface the screen shows at its
+// place (negative: in front), with that place.
+float behind(float steps, out vec2 uv) {
+    vec4 clip = clipStart + clipStep * steps;
+    vec2 ndc = clip.xy / max(clip.w, 1e-6);
+    uv = ndc * 0.5 + 0.5;
+    float depth = texture(_CameraDepthTexture, uv).r;
+    // The view depth of the surface seen there, from the inverse's last row.
+    float seen = 1.0 / dot(wRow, vec4(ndc, depth * 2.0 - 1.0, 1.0));
+    return clip.w - seen;
 }
 
-// How far `p` lies behind the surface the screen shows at p's place (negative: in front).
-float behind(vec3 p, vec3 forward, out vec2 uv) {
-    vec4 clip = _ViewProj * vec4(p, 1.0);
-    if (clip.w <= 0.0) {
-        uv = vec2(-1.0);
-        return kNothing;
-    }
-    uv = clip.xy / clip.w * 0.5 + 0.5;
-    float depth = texture(_CameraDepthTexture, uv).r;
-    if (depth >= 1.0) {
-        return kNothing;
-    }
-    return dot(p - worldAt(uv, depth), forward);
+bool onScreen(vec2 uv) {
+    return all(greaterThanEqual(uv, vec2(0.0))) && all(lessThanEqual(uv, vec2(1.0)));
+}
+
+vec3 worldNear(vec2 uv) {
+    return worldAt(uv, texture(_CameraDepthTexture, uv).r);
+}
+
+// The surface's normal from the depths around it, facing the eye: along each axis the nearer
+// neighbour, so that a pixel at an edge takes its own surface's slope.
+vec3 normalAt(vec2 uv, vec3 centre, vec3 eyeRay) {
+    vec2 texel = 1.0 / vec2(textureSize(_CameraDepthTexture, 0));
+    vec3 right = worldNear(uv + vec2(texel.x, 0.0)) - centre;
+    vec3 left = centre - worldNear(uv - vec2(texel.x, 0.0));
+    vec3 up = worldNear(uv + vec2(0.0, texel.y)) - centre;
+    vec3 down = centre - worldNear(uv - vec2(0.0, texel.y));
+    vec3 dx = dot(right, right) < dot(left, left) ? right : left;
+    vec3 dy = dot(up, up) < dot(down, down) ? up : down;
+    vec3 n = normalize(cross(dx, dy));
+    return dot(n, eyeRay) > 0.0 ? -n : n;
 }
 
 void main() {
     float depth = texture(_CameraDepthTexture, vUv).r;
-    vec4 surface = texture(_CameraNormalsTexture, vUv);
-    if (depth >= 1.0 || surface.a < 0.01) {
+    float smoothness = texture(_MainTex, vUv).a;
+    if (depth >= 1.0 || smoothness < 0.01) {
         outColour = vec4(0.0);
         return;
     }
     vec3 origin = worldAt(vUv, depth);
     vec3 eyeRay = normalize(origin - worldAt(vUv, 0.0));
-    vec3 forward = normalize(worldAt(vec2(0.5), 0.5) - worldAt(vec2(0.5), 0.0));
-    vec3 normal = normalize(surface.xyz * 2.0 - 1.0);
+    vec3 normal = normalAt(vUv, origin, eyeRay);
     vec3 dir = reflect(eyeRay, normal);
-    vec3 start = origin + normal * 0.01;
-    float stepLength = _Params1.x / float(kSteps);
-    float thickness = _Params1.y;
-    float hitT = -1.0;
-    vec2 hitUv = vec2(0.0);
-    float lastT = 0.0;
+    clipStart = _ViewProj * vec4(origin + normal * 0.01, 1.0);
+    clipStep = _ViewProj * vec4(dir * (_Params1.x / float(kSteps)), 0.0);
+    wRow = vec4(_InvViewProj[0][3], _InvViewProj[1][3], _InvViewProj[2][3], _InvViewProj[3][3]);
+    // Every step is taken, with no early way out: loops that sample and leave early are slow
+    // on a software renderer. The first step behind a surface counts; leaving the screen or
+    // passing behind the eye ends the ray.
+    float crossing = 0.0;
+    bool going = true;
+    vec2 uv;
     for (int i = 1; i <= kSteps; ++i) {
-        float t = stepLength * float(i);
-        vec2 uv;
-        float gap = behind(start + dir * t, forward, uv);
-        if (!onScreen(uv)) {
-            break;
-        }
-        if (gap > 0.0) {
-            float a = lastT;
-            float b = t;
-            for (int k = 0; k < kHalvings; ++k) {
-                float mid = 0.5 * (a + b);
-                vec2 midUv;
-                if (behind(start + dir * mid, forward, midUv) > 0.0) {
-                    b = mid;
-                } else {
-                    a = mid;
-                }
-            }
-            float endGap = behind(start + dir * b, forward, uv);
-            if (endGap > 0.0 && endGap < thickness && onScreen(uv)) {
-                hitT = b;
-                hitUv = uv;
-                break;
-            }
-        }
-        lastT = t;
+        float gap = behind(float(i), uv);
+        going = going && onScreen(uv) && clipStart.w + clipStep.w * float(i) > 0.0;
+        crossing = going && crossing == 0.0 && gap > 0.0 ? float(i) : crossing;
     }
-    if (hitT < 0.0) {
+    if (crossing == 0.0) {
         outColour = vec4(0.0);
         return;
     }
-    vec2 edge = smoothstep(0.0, 0.08, hitUv) * smoothstep(0.0, 0.08, 1.0 - hitUv);
-    float reach = 1.0 - smoothstep(0.6, 1.0, hitT / _Params1.x);
+    float a = crossing - 1.0;
+    float b = crossing;
+    for (int k = 0; k < kHalvings; ++k) {
+        float mid = 0.5 * (a + b);
+        if (behind(mid, uv) > 0.0) {
+            b = mid;
+        } else {
+            a = mid;
+        }
+    }
+    float gap = behind(b, uv);
+    if (gap > _Params1.y || !onScreen(uv)) {
+        outColour = vec4(0.0);
+        return;
+    }
+    vec2 edge = smoothstep(0.0, 0.08, uv) * smoothstep(0.0, 0.08, 1.0 - uv);
+    float reach = 1.0 - smoothstep(0.6, 1.0, b / float(kSteps));
     float strength = clamp(edge.x * edge.y * reach * _Params1.z, 0.0, 1.0);
-    outColour = vec4(texture(_MainTex, hitUv).rgb * strength, strength);
+    outColour = vec4(texture(_MainTex, uv).rgb * strength, strength);
 }
 )";
 
-// Pass 1: one direction of a tent blur, `_BlurParams` = (x step, y step, samples each side) in
-// texels of the texture blurred.
+// Pass 1: one direction of a tent blur, `_BlurParams` = (x step, y step, reach, 0) in texels
+// of the texture blurred. Seven taps spread over the reach (one texel apart for a reach of 3),
+// bilinear in between: written out with no loop, which a software renderer samples far faster.
 const char* kBlur = R"(
 in vec2 vUv;
 out vec4 outColour;
 uniform sampler2D _ReflectionTexture;
 uniform vec4 _BlurParams;
-const int kMaxSamples = 10;
 void main() {
-    vec2 texel = _BlurParams.xy / vec2(textureSize(_ReflectionTexture, 0));
-    int samples = int(clamp(_BlurParams.z, 0.0, float(kMaxSamples)));
+    float reach = clamp(_BlurParams.z, 0.0, 10.0) / 3.0;
+    vec2 step = _BlurParams.xy * reach / vec2(textureSize(_ReflectionTexture, 0));
     vec4 sum = texture(_ReflectionTexture, vUv);
-    float weights = 1.0;
-    for (int i = 1; i <= kMaxSamples; ++i) {
-        if (i > samples) {
-            break;
-        }
-        float w = 1.0 - float(i) / float(samples + 1);
-        sum += w * (texture(_ReflectionTexture, vUv + texel * float(i)) +
-                    texture(_ReflectionTexture, vUv - texel * float(i)));
-        weights += 2.0 * w;
-    }
-    outColour = sum / weights;
+    sum += 0.75 * (texture(_ReflectionTexture, vUv + step) +
+                   texture(_ReflectionTexture, vUv - step));
+    sum += 0.5 * (texture(_ReflectionTexture, vUv + 2.0 * step) +
+                  texture(_ReflectionTexture, vUv - 2.0 * step));
+    sum += 0.25 * (texture(_ReflectionTexture, vUv + 3.0 * step) +
+                   texture(_ReflectionTexture, vUv - 3.0 * step));
+    outColour = sum / 4.0;
 }
 )";
 
@@ -167,16 +177,13 @@ uniform mat4 _PreViewProj;
 void main() {
     vec4 current = texture(_ReflectionTexture, vUv);
     float depth = texture(_CameraDepthTexture, vUv).r;
-    vec2 before = vUv;
-    if (depth < 1.0) {
-        vec4 clip = _PreViewProj * vec4(worldAt(vUv, depth), 1.0);
-        before = clip.w > 0.0 ? clip.xy / clip.w * 0.5 + 0.5 : vec2(-1.0);
-    }
-    if (before.x < 0.0 || before.x > 1.0 || before.y < 0.0 || before.y > 1.0) {
-        outColour = current;
-        return;
-    }
-    outColour = mix(texture(_PreAccumulationTexture, before), current, _Params1.w);
+    vec4 clip = _PreViewProj * vec4(worldAt(vUv, depth), 1.0);
+    // The sky has no surface to follow: it stays in place.
+    vec2 before = depth < 1.0 ? clip.xy / max(clip.w, 1e-6) * 0.5 + 0.5 : vec2(vUv);
+    bool seen = clip.w > 0.0 && all(greaterThanEqual(before, vec2(0.0))) &&
+                all(lessThanEqual(before, vec2(1.0)));
+    vec4 history = texture(_PreAccumulationTexture, before);
+    outColour = seen ? mix(history, current, _Params1.w) : current;
 }
 )";
 
@@ -186,18 +193,17 @@ const char* kComposite = R"(
 in vec2 vUv;
 out vec4 outColour;
 uniform sampler2D _MainTex;
-uniform sampler2D _CameraNormalsTexture;
 uniform sampler2D _AccumulationTexture;
 uniform sampler2D _SmoothnessTexture;
 void main() {
     vec4 source = texture(_MainTex, vUv);
-    float smoothness = texture(_CameraNormalsTexture, vUv).a;
+    float smoothness = source.a;
     vec4 reflection = texture(_AccumulationTexture, vUv);
 #ifdef USE_SMOOTHNESS
     reflection = mix(texture(_SmoothnessTexture, vUv), reflection, smoothness);
 #endif
     float amount = reflection.a * smoothness;
-    outColour = vec4(source.rgb * (1.0 - amount) + reflection.rgb * smoothness, source.a);
+    outColour = vec4(source.rgb * (1.0 - amount) + reflection.rgb * smoothness, 1.0);
 }
 )";
 

@@ -9,8 +9,8 @@ namespace quorvik {
 // The GLSL of the effect shaders the front end's graphics device provides, by shader name:
 // each pass's fragment source, and the keywords its variants are built for (each enabled one
 // becomes a #define). Every pass reads "vUv" (0 to 1 over its target) and writes "outColour";
-// the device also binds the camera's "_CameraDepthTexture" and "_CameraNormalsTexture"
-// (world normals in rgb, smoothness in a) and the blit source as "_MainTex".
+// the device also binds the camera's "_CameraDepthTexture" and the blit source as "_MainTex"
+// (the camera's picture has its opaque surfaces' smoothness in alpha).
 class GlEffectShaders {
   public:
     struct Shader {

@@ -30,11 +30,6 @@ GlGraphicsDevice::~GlGraphicsDevice() {
     }
 }
 
-void GlGraphicsDevice::setCameraTextures(GLuint depth, GLuint normals) {
-    cameraDepth_ = depth;
-    cameraNormals_ = normals;
-}
-
 GLuint GlGraphicsDevice::textureOf(const RenderTexture& texture) const {
     if (!isCreated(texture)) {
         return 0;
@@ -200,7 +195,6 @@ void GlGraphicsDevice::bindInputs(GlProgram& program, const EffectMaterial& mate
         bind("_MainTex", textureOf(*source));
     }
     bind("_CameraDepthTexture", cameraDepth_);
-    bind("_CameraNormalsTexture", cameraNormals_);
     for (const auto& [name, texture] : material.textures()) {
         bind(name.c_str(), texture != nullptr ? textureOf(*texture) : 0);
     }

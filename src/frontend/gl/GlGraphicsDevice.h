@@ -32,8 +32,8 @@ class GlGraphicsDevice : public GraphicsDevice {
 
     // Where the screen target draws: the game area.
     void setScreenArea(const Area& area) { screen_ = area; }
-    // What every pass reads as "_CameraDepthTexture" and "_CameraNormalsTexture".
-    void setCameraTextures(GLuint depth, GLuint normals);
+    // What every pass reads as "_CameraDepthTexture".
+    void setCameraDepth(GLuint depth) { cameraDepth_ = depth; }
     // The GL texture behind a render texture this device holds, else 0.
     GLuint textureOf(const RenderTexture& texture) const;
     // Draws `source` unchanged over `destination` (nullptr: the screen).
@@ -79,7 +79,6 @@ class GlGraphicsDevice : public GraphicsDevice {
     Area screen_;
     std::uint32_t target_ = 0;
     GLuint cameraDepth_ = 0;
-    GLuint cameraNormals_ = 0;
     std::set<std::uint32_t> drawnTargets_;
 };
 

@@ -9,15 +9,12 @@ namespace quorvik {
 
 namespace {
 
-const GLenum kColourOnly[] = {GL_COLOR_ATTACHMENT0};
-const GLenum kColourAndSurfaces[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
-
 GLuint makeTexture(GLint format, GLenum layout, GLenum type, int width, int height) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, layout, type, nullptr);
-    // Read texel for texel: a normal or a depth is not to be blended with its neighbour's.
+    // Read texel for texel: a depth is not to be blended with its neighbour's.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -39,9 +36,8 @@ void PostEffectStage::init() {
 void PostEffectStage::releaseTargets() {
     colour_.reset();
     glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteTextures(1, &surfaces_);
     glDeleteTextures(1, &depth_);
-    framebuffer_ = surfaces_ = depth_ = 0;
+    framebuffer_ = depth_ = 0;
     width_ = height_ = 0;
 }
 
@@ -59,13 +55,11 @@ bool PostEffectStage::fit(int width, int height) {
         colour_.reset();
         return false;
     }
-    surfaces_ = makeTexture(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, width, height);
     depth_ = makeTexture(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, width, height);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                            device_->textureOf(*colour_), 0);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, surfaces_, 0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -95,27 +89,25 @@ bool PostEffectStage::beginCamera(const Camera& camera) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width_, height_);
-    // Nothing drawn there is a surface without smoothness.
+    // Where nothing opaque is drawn there is no smoothness; the camera's own clear keeps it.
     const GLfloat none[] = {0.0f, 0.0f, 0.0f, 0.0f};
-    glDrawBuffers(2, kColourAndSurfaces);
-    glClearBufferfv(GL_COLOR, 1, none);
-    glDrawBuffers(1, kColourOnly);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearBufferfv(GL_COLOR, 0, none);
+    writeSurfaces(false);
     return true;
 }
 
 void PostEffectStage::writeSurfaces(bool on) {
-    if (on) {
-        glDrawBuffers(2, kColourAndSurfaces);
-    } else {
-        glDrawBuffers(1, kColourOnly);
-    }
+    writingSurfaces_ = on;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, on ? GL_TRUE : GL_FALSE);
 }
 
 void PostEffectStage::endCamera(const Camera& camera) {
     GlGraphicsDevice& device = *device_;
-    glDrawBuffers(1, kColourOnly);
+    writeSurfaces(false);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     device.setScreenArea(screen_);
-    device.setCameraTextures(depth_, surfaces_);
+    device.setCameraDepth(depth_);
     std::shared_ptr<RenderTexture> source = colour_;
     for (std::size_t i = 0; i < effects_.size(); ++i) {
         const bool last = i + 1 == effects_.size();

@@ -14,9 +14,11 @@ class PostEffect;
 class RenderTexture;
 
 // Runs a camera's post effects. A camera that has any draws its scene into the stage's
-// targets instead of the screen: colour, the surfaces (world normal and smoothness of the
-// opaque meshes) and depth, at the game area's size. Then its effects run in order, each
-// from the last one's result, the last one into the game area. Switched off (the window's
+// targets instead of the screen, at the game area's size: colour, whose alpha holds the
+// smoothness of the opaque surfaces (only they write it; it starts at 0), and depth. Then its
+// effects run in order, each from the last one's result, the last one into the game area.
+// (Smoothness rides in the alpha rather than in a second colour target because a second target
+// doubles the cost of the scene's fragments on a software renderer.) Switched off (the window's
 // option or key), every camera draws straight to the screen.
 class PostEffectStage {
   public:
@@ -33,8 +35,10 @@ class PostEffectStage {
     // True when the camera's scene is to go into the stage's targets, which are bound now
     // (the GL viewport's size is the game area's); false to draw it straight to the screen.
     bool beginCamera(const Camera& camera);
-    // Whether the draws that follow also write the surfaces: only opaque meshes do.
+    // Whether the draws that follow write their smoothness into the alpha: only opaque
+    // meshes do.
     void writeSurfaces(bool on);
+    bool writingSurfaces() const { return writingSurfaces_; }
     // Runs the effects into the game area; the screen is bound again afterwards.
     void endCamera(const Camera& camera);
     // After every camera of the frame.
@@ -52,8 +56,8 @@ class PostEffectStage {
     GlGraphicsDevice::Area screen_;
     std::shared_ptr<RenderTexture> colour_;
     GLuint framebuffer_ = 0;
-    GLuint surfaces_ = 0;
     GLuint depth_ = 0;
+    bool writingSurfaces_ = false;
     int width_ = 0;
     int height_ = 0;
 };

@@ -74,10 +74,9 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform float uFadeStart;
 uniform float uFadeEnd;
+// Negative: the colour's own alpha. Otherwise post effects read it from the picture's alpha.
 uniform float uSmoothness;
-layout(location = 0) out vec4 outColour;
-// Where post effects read the surface: its normal (facing the eye) and smoothness.
-layout(location = 1) out vec4 outSurface;
+out vec4 outColour;
 void main() {
     vec3 n = normalize(vNormal);
     vec3 toEye = normalize(uEye - vWorld);
@@ -114,8 +113,7 @@ void main() {
 #ifdef NEAR_FADE
     base.a *= smoothstep(uFadeStart, uFadeEnd, vDistance);
 #endif
-    outColour = vec4(colour, base.a);
-    outSurface = vec4(n * 0.5 + 0.5, uSmoothness);
+    outColour = vec4(colour, uSmoothness >= 0.0 ? uSmoothness : base.a);
 }
 )";
 
@@ -426,7 +424,8 @@ void Renderer::drawBatches(const Camera& camera, const Lighting& lighting, bool 
         program->set("uFadeEnd", kFadeEnd);
         program->set("uColor", main);
         program->set("uGlowColor", m.color("_GlowColor", Color::black()));
-        program->set("uSmoothness", m.smoothness());
+        const bool surfaces = postEffects_ != nullptr && postEffects_->writingSurfaces();
+        program->set("uSmoothness", surfaces ? m.smoothness() : -1.0f);
         if ((features & kMainTex) != 0) {
             bindTexture(*program, m, Material::kMainTexture, 0, "uMainTex", "uMainOffset",
                         "uMainScale");
