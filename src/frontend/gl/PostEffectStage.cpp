@@ -89,23 +89,13 @@ bool PostEffectStage::beginCamera(const Camera& camera) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width_, height_);
-    // Where nothing opaque is drawn there is no smoothness; the camera's own clear keeps it.
-    const GLfloat none[] = {0.0f, 0.0f, 0.0f, 0.0f};
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearBufferfv(GL_COLOR, 0, none);
-    writeSurfaces(false);
+    writingSurfaces_ = false;
     return true;
-}
-
-void PostEffectStage::writeSurfaces(bool on) {
-    writingSurfaces_ = on;
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, on ? GL_TRUE : GL_FALSE);
 }
 
 void PostEffectStage::endCamera(const Camera& camera) {
     GlGraphicsDevice& device = *device_;
-    writeSurfaces(false);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    writingSurfaces_ = false;
     device.setScreenArea(screen_);
     device.setCameraDepth(depth_);
     std::shared_ptr<RenderTexture> source = colour_;

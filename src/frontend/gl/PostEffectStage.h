@@ -15,11 +15,15 @@ class RenderTexture;
 
 // Runs a camera's post effects. A camera that has any draws its scene into the stage's
 // targets instead of the screen, at the game area's size: colour, whose alpha holds the
-// smoothness of the opaque surfaces (only they write it; it starts at 0), and depth. Then its
-// effects run in order, each from the last one's result, the last one into the game area.
-// (Smoothness rides in the alpha rather than in a second colour target because a second target
-// doubles the cost of the scene's fragments on a software renderer.) Switched off (the window's
-// option or key), every camera draws straight to the screen.
+// smoothness of the opaque surfaces, and depth. Then its effects run in order, each from the
+// last one's result, the last one into the game area. Switched off (the window's option or
+// key), every camera draws straight to the screen.
+//
+// Smoothness rides in the alpha because a second colour target, or a colour mask that guards
+// the alpha, costs a software renderer a third more per frame in the play scene: opaque meshes
+// write it, transparent meshes leave it as it is (the renderer blends their colour only; the
+// additive particles add a little where they are), and the clear's and the sky's alpha of 1
+// lies where the depth is the far plane, which the effects pass over.
 class PostEffectStage {
   public:
     PostEffectStage() = default;
@@ -37,7 +41,7 @@ class PostEffectStage {
     bool beginCamera(const Camera& camera);
     // Whether the draws that follow write their smoothness into the alpha: only opaque
     // meshes do.
-    void writeSurfaces(bool on);
+    void writeSurfaces(bool on) { writingSurfaces_ = on; }
     bool writingSurfaces() const { return writingSurfaces_; }
     // Runs the effects into the game area; the screen is bound again afterwards.
     void endCamera(const Camera& camera);

@@ -274,7 +274,8 @@ void Renderer::drawCamera(const Camera& camera, const World& world, const Render
         drawSky(camera, *settings->skybox);
     }
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Colour only: the alpha keeps the opaque surfaces' smoothness for post effects.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     drawBatches(camera, lighting, true);
     glDepthMask(GL_TRUE);
