@@ -25,6 +25,9 @@ class App {
     bool prepareDataFolder();
     bool openSaveData();
     bool chooseStartScene();
+    // The drop game's play scene, which a plain start and a demo open.
+    static constexpr const char* kPlaySceneName = "GamePlay";
+    int playSceneIndex() const;
     void startDemo();
     bool openWindow();
     // False when a requested screenshot could not be written.

@@ -36,6 +36,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/AdPlacement.h"
 #include "scenes/DropTemplates.h"
 #include "scenes/SceneKit.h"
 
@@ -141,8 +142,8 @@ SceneObject& buildBall(World& w, GameManager& manager, const Materials& m) {
     ball.opsiteColor = colours(kSegmentColours);
     ball.timee = kColourPeriod;
     for (int i = 0; i < MeshCatalog::kCharacters; ++i) {
-        SceneObject& model = SceneKit::object(w, "Character" + std::to_string(i), &root,
-                                              {0.0f, 0.0f, kOrbitRadius});
+        SceneObject& model =
+            SceneKit::object(w, "Character" + std::to_string(i), &root, {0.0f, 0.0f, kOrbitRadius});
         model.transform().setLocalEulerAngles({0.0f, -180.0f, 0.0f});
         model.transform().setLocalScale(Vec3::one() * (2.0f * kBallRadius));
         SceneKit::mesh(model, MeshCatalog::character(i),
@@ -440,6 +441,7 @@ void GamePlayScene::build(World& w) {
     buildDragAndPuller(w, ball);
     buildStack(w, manager, m);
     buildUi(w, manager);
+    AdPlacement::dropPlayScene(w);
 }
 
 }  // namespace quorvik

@@ -345,6 +345,8 @@ TEST_F(ReflectionTest, SettingsByNameKeepToTheirRanges) {
         const FieldInfo* f = info.findField(c.field);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->group, c.group);
+        // Scene files are held to the range; writes by name are clamped into it.
+        EXPECT_EQ(f->check(c.written).empty(), c.written == c.read);
         EXPECT_TRUE(f->write(effect, 0, c.written));
         EXPECT_EQ(f->read(effect, 0), c.read);
     }
