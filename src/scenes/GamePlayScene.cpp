@@ -70,6 +70,9 @@ constexpr float kTubeLength = 300.0f;
 constexpr float kTubeSmoothness = 0.35f;
 constexpr float kSegmentSmoothness = 0.5f;
 constexpr float kReflectionResolution = 0.33f;
+// The rings lie ten units apart: rays reach the next one, and rings are thick enough to hit.
+constexpr float kReflectionReach = 12.0f;
+constexpr float kReflectionThickness = 1.0f;
 constexpr Vec3 kCameraOffset{0.0f, 11.0f, 0.0f};
 constexpr float kCameraFieldOfView = 70.0f;
 // The recycling trigger: a set that reaches it is well above the ball.
@@ -178,6 +181,8 @@ void addReflections(SceneObject& camera, const Materials& m) {
     reflection.shader.name = "screen_space_reflection";
     reflection.quality = ScreenSpaceLocalReflection::Quality::Low;
     reflection.resolution = kReflectionResolution;
+    reflection.raytraceMaxLength = kReflectionReach;
+    reflection.raytraceMaxThickness = kReflectionThickness;
 }
 
 void buildCameraAndLight(World& w, SceneObject& ball, const Materials& m) {
