@@ -252,6 +252,40 @@ void addPosition(ScenarioCommands& t) {
         });
 }
 
+void addScale(ScenarioCommands& t) {
+    t.addCheck(
+        "scale",
+        [](const Words& a) {
+            const char* usage = "expect scale TARGET.FIELD|TARGET|\"OBJECT\" X Y Z [within D]";
+            auto e = ScenarioArgs::count(a, 4, 6, usage);
+            if (e.empty()) {
+                e = ScenarioArgs::objectPath(a[0]);
+            }
+            for (std::size_t i = 1; i < 4 && e.empty(); ++i) {
+                e = ScenarioArgs::number(a[i]);
+            }
+            if (e.empty() && a.size() != 4) {
+                e = a.size() == 6 && a[4].text == "within" ? ScenarioArgs::number(a[5])
+                                                           : std::string("usage: ") + usage;
+            }
+            return e;
+        },
+        [](ScenarioRunner& r, const Words& a) {
+            std::string error;
+            SceneObject* o = objectOf(r, a[0], error);
+            if (o == nullptr) {
+                return holds(false, error);
+            }
+            const Vec3 want{static_cast<float>(ScenarioArgs::toNumber(a[1])),
+                            static_cast<float>(ScenarioArgs::toNumber(a[2])),
+                            static_cast<float>(ScenarioArgs::toNumber(a[3]))};
+            const float within = a.size() == 6 ? static_cast<float>(ScenarioArgs::toNumber(a[5]))
+                                               : kDefaultPositionTolerance;
+            const Vec3 at = o->transform().localScale();
+            return holds(Vec3::distance(at, want) <= within, valueToText(at));
+        });
+}
+
 void addExists(ScenarioCommands& t) {
     t.addCheck(
         "exists",
@@ -347,7 +381,7 @@ void addExpectAndUntil(ScenarioCommands& t) {
         [](const Words& a) {
             const bool limited = a.size() >= 2 && a[a.size() - 2].text == "within";
             if (limited) {
-                auto e = ScenarioArgs::number(a.back());
+                auto e = ScenarioArgs::numberWithin(a.back(), 0.0, ScenarioArgs::kLongestWait);
                 if (!e.empty()) {
                     return e;
                 }
@@ -465,6 +499,7 @@ void ScenarioChecks::addTo(ScenarioCommands& table) {
     addActive(table);
     addEnabled(table);
     addPosition(table);
+    addScale(table);
     addExists(table);
     addLog(table);
     addExpectAndUntil(table);
