@@ -6,6 +6,8 @@
 #include <functional>
 #include <numbers>
 
+#include "frontend/gl/RoadMeshes.h"
+
 namespace quorvik {
 
 namespace {
@@ -202,6 +204,30 @@ MeshData MeshBuilder::sphere() {
     MeshData m;
     addSphere(m, {}, 0.5f, 16, 24);
     return m;
+}
+
+void MeshBuilder::addCylinder(MeshData& m, const Vec3& a, const Vec3& b, float radius,
+                              int sectors, float shade) {
+    const Vec3 axis = (b - a).normalized();
+    const Vec3 side = std::abs(axis.y) < 0.9f ? axis.cross(Vec3::up()).normalized()
+                                              : axis.cross(Vec3::right()).normalized();
+    const Vec3 other = axis.cross(side);
+    for (int s = 0; s < sectors; ++s) {
+        const float a0 = 2 * kPi * static_cast<float>(s) / static_cast<float>(sectors);
+        const float a1 = 2 * kPi * static_cast<float>(s + 1) / static_cast<float>(sectors);
+        const Vec3 d0 = side * std::cos(a0) + other * std::sin(a0);
+        const Vec3 d1 = side * std::cos(a1) + other * std::sin(a1);
+        const MeshVertex p0{a + d0 * radius, d0, {0, 0}, shade};
+        const MeshVertex p1{a + d1 * radius, d1, {1, 0}, shade};
+        const MeshVertex q0{b + d0 * radius, d0, {0, 1}, shade};
+        const MeshVertex q1{b + d1 * radius, d1, {1, 1}, shade};
+        addTriangle(m, p0, p1, q1);
+        addTriangle(m, p0, q1, q0);
+        addTriangle(m, {b, axis, {0.5f, 0.5f}, shade}, {q0.position, axis, {0, 0}, shade},
+                    {q1.position, axis, {1, 0}, shade});
+        addTriangle(m, {a, -axis, {0.5f, 0.5f}, shade}, {p1.position, -axis, {1, 0}, shade},
+                    {p0.position, -axis, {0, 0}, shade});
+    }
 }
 
 MeshData MeshBuilder::cylinder() {
@@ -506,7 +532,7 @@ std::optional<MeshData> MeshBuilder::build(std::string_view name) {
     if (name.starts_with(kCharacter) && indexAfter(kCharacter) >= 0) {
         return character(indexAfter(kCharacter));
     }
-    return std::nullopt;
+    return RoadMeshes::build(name);
 }
 
 }  // namespace quorvik
