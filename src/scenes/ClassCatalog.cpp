@@ -50,6 +50,7 @@
 #include "racer/road/CollectedCoinLook.h"
 #include "racer/road/JustOneHeavyVechileOnScene.h"
 #include "racer/road/RoadGenerator.h"
+#include "racer/road/TimedRemoval.h"
 #include "racer/road/coinControl.h"
 #include "racer/road/rigidSpeed.h"
 #include "racer/road/scrollUv.h"
@@ -112,6 +113,7 @@ void ClassCatalog::registerAll() {
     r.of<CollectedCoinLook>();
     r.of<JustOneHeavyVechileOnScene>();
     r.of<RoadGenerator>();
+    r.of<TimedRemoval>();
     r.of<coinControl>();
     r.of<rigidSpeed>();
     r.of<scrollUv>();

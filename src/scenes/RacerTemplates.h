@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/TemplateLibrary.h"
+
+namespace quorvik {
+
+class World;
+
+// The templates every racer level shares: the six bikes of the catalogue, the traffic, the
+// coin sparkle and the crash bursts.
+class RacerTemplates {
+  public:
+    static constexpr int kBikes = 6;
+    // The rider's start line (0 m) and the depth of the road's centre.
+    static constexpr float kStartZ = -1104.015f;
+    // Traffic lanes: the lane list keeps a spare last entry, which never gets traffic.
+    static constexpr float kLaneWidth = 4.0f;
+    static constexpr float kRideLimit = 7.0f;
+
+    static void define(World& world);
+    // "Bike0" to "Bike5", in catalogue order.
+    static std::vector<TemplateRef> bikes();
+    // The 31 traffic entries the race controller draws from (3, 6, ..., 30 are used).
+    static std::vector<TemplateRef> traffic();
+};
+
+}  // namespace quorvik
