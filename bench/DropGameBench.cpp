@@ -44,7 +44,7 @@ void BM_DropGameFrame(benchmark::State& state) {
     runtime->scenes().load("GamePlay");
     runtime->runFrames(2);
     std::ostringstream quiet;
-    DemoDriver driver(quiet, false, std::nullopt);
+    DemoDriver driver(quiet, "drop", false, std::nullopt);
     for (int i = 0; i < kWarmUpFrames; ++i) {
         driver.beforeFrame(*runtime);
         runtime->frame();

@@ -113,10 +113,7 @@ void App::startDemo() {
     if (headless && !seconds) {
         seconds = kDefaultDemoSeconds;
     }
-    if (startScene_ < 0) {
-        startScene_ = BuildTable::kGamePlay;
-    }
-    demo_ = std::make_unique<DemoDriver>(std::cout, headless, seconds);
+    demo_ = std::make_unique<DemoDriver>(std::cout, options_.demo, headless, seconds);
 }
 
 bool App::prepareDataFolder() {
@@ -141,8 +138,9 @@ bool App::openSaveData() {
 bool App::chooseStartScene() {
     if (options_.scene.empty()) {
         // Until the loading screens, the hub and the menus are built, a plain start opens the
-        // drop game's play scene, so that there is a game to play.
-        startScene_ = BuildTable::kGamePlay;
+        // drop game's play scene, so that there is a game to play; the racer's demo its first
+        // level.
+        startScene_ = options_.demo == "racer" ? BuildTable::kHighway : BuildTable::kGamePlay;
         return true;
     }
     const SceneManager& scenes = runtime_->scenes();

@@ -113,6 +113,9 @@ void playerBIKEControl::onEnabled() {
     // Three chances in eight to be thrown to the right.
     rotateDir = random().range(-4, 4) > 0 ? 1.0f : -1.0f;
     thisTrans = &object();
+    // Published at once: the race's distance and the traffic clean-up read it before this
+    // rider's first frame, and would otherwise see the last race's (or the origin's) place.
+    thisPosition = transform().position();
     mainCamera = Camera::main(world());
     findEffect();
     isDoubleSpeed = 1.0f;

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/scenario/ScenarioCommands.h"
@@ -15,7 +16,7 @@
 namespace quorvik {
 
 class Behaviour;
-class DropBot;
+class DemoBot;
 class FixedClock;
 class Runtime;
 class SceneObject;
@@ -45,7 +46,8 @@ class ScenarioRunner {
     std::ostream& out() { return out_; }
     // Runs whole frames (the bot, when it plays, acts before each).
     void frames(std::uint64_t count);
-    void setBot(bool playing);
+    // The demo player of `game` ("drop" or "racer") plays, or stops.
+    void setBot(std::string_view game, bool playing);
     // Records the outcome of the check on the current line.
     void record(const CheckResult& result);
     // A line about the current command that is not a check ("NOTE FILE:LINE: text").
@@ -81,7 +83,7 @@ class ScenarioRunner {
     std::vector<std::string> errors_;
     std::vector<std::pair<int, std::string>> tokenErrors_;
     std::unique_ptr<Runtime> runtime_;
-    std::unique_ptr<DropBot> bot_;
+    std::unique_ptr<DemoBot> bot_;
     FixedClock* clock_ = nullptr;
     std::filesystem::path tempDir_;
     const ScenarioLine* current_ = nullptr;
