@@ -51,13 +51,15 @@ constexpr float kStartInBlock = 40.0f;
 constexpr float kRoadHalfWidth = 8.0f;
 constexpr float kDashRepeat = 20.0f;
 // Coins come in rows of five, one row every 75 units; a magnet and a nitrous bottle per block.
+// The first row, the magnet and the bottle lie on the start line's lane, so a new rider meets
+// them before any traffic, and the magnet then pulls in the next two rows from the side lanes.
 constexpr int kCoinRows = 8;
 constexpr int kCoinsPerRow = 5;
 constexpr float kCoinRowSpacing = 75.0f;
 constexpr float kCoinSpacing = 7.0f;
 constexpr float kCoinHeight = 1.3f;
-constexpr float kMagnetAt = 330.0f;
-constexpr float kNitrousAt = 480.0f;
+constexpr float kMagnetAt = 110.0f;
+constexpr float kNitrousAt = 180.0f;
 constexpr float kStreetLightSpacing = 60.0f;
 constexpr float kBuildingLength = 40.0f;
 // The nitrous burn: a full bar lasts 25 s; a race starts with the bought charge.
@@ -84,10 +86,11 @@ const Color kOrange = Color::bytes(255, 150, 30);
 const Color kShade{0.02f, 0.03f, 0.08f, 0.82f};
 
 // The lane of each coin row, in turn (0 is the leftmost lane).
-constexpr std::array<int, kCoinRows> kCoinLanes = {1, 2, 0, 3, 2, 1, 3, 0};
+constexpr std::array<int, kCoinRows> kCoinLanes = {2, 1, 3, 0, 4, 2, 1, 3};
 
 float laneX(int lane) {
-    return (static_cast<float>(lane) - 1.5f) * RacerTemplates::kLaneWidth;
+    const float middle = static_cast<float>(RacerTemplates::kLanes - 1) * 0.5f;
+    return (static_cast<float>(lane) - middle) * RacerTemplates::kLaneWidth;
 }
 
 struct Materials {
@@ -264,7 +267,7 @@ SceneObject& buildBlock(World& w, const std::string& name, float z, const RacerL
     }
     addCoins(w, block, m, race.coinsParent);
     race.powerPickups.push_back(
-        &pickup(w, block, "Magnet", "magnet", m.magnet, {laneX(1), 1.5f, kMagnetAt}));
+        &pickup(w, block, "Magnet", "magnet", m.magnet, {laneX(2), 1.5f, kMagnetAt}));
     race.powerPickups.push_back(
         &pickup(w, block, "InstantNitrous", "nitrous", m.nitrous, {laneX(2), 1.5f, kNitrousAt}));
     if (look.streetLights) {
@@ -518,6 +521,8 @@ void buildUi(World& w, SceneObject& camera, GamePlayController& race, const Race
     // First, so that the tutorial it switches on finds the meter and the race ready.
     auto& meter = canvas.add<NitrousIndicator>();
     meter.nitrousDecrementSpeed = kNitrousBurnPerSecond;
+    // Burns from the start whenever the race starts with a bought charge.
+    meter.isNitrousOn = true;
     auto& hud = SceneKit::object(w, "UIControl", &canvas).add<UIControl>();
     buildHud(w, canvas, race, hud);
     buildWorldHud(w, camera, race, hud, meter);
@@ -538,11 +543,11 @@ void RacerLevel::build(World& w, const RacerLook& look) {
     auto& race = SceneKit::object(w, "GamePlayController").add<GamePlayController>();
     race.playerBIKEs = RacerTemplates::bikes();
     race.trafficCars = RacerTemplates::traffic();
-    for (int lane = 0; lane < 4; ++lane) {
+    for (int lane = 0; lane < RacerTemplates::kLanes; ++lane) {
         race.trafficPositions.push_back(laneX(lane));
     }
     // The spare last entry: the lane draw never picks the last one.
-    race.trafficPositions.push_back(laneX(3));
+    race.trafficPositions.push_back(laneX(RacerTemplates::kLanes - 1));
     SceneObject& camera = buildCamera(w, look, race);
     buildLightAndSky(w, look, m, camera);
     buildSound(w);

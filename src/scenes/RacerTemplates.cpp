@@ -34,9 +34,9 @@ constexpr float kTilt = 2.5f;
 constexpr float kWheelSpeed = 900.0f;
 constexpr float kBikeScale = 1.4f;
 constexpr Vec3 kNitrousLean{-12.0f, 0.0f, 0.0f};
-// Near-miss zones run alongside a vehicle, a lane wide, and longer than the 20 units a pass
-// must cover to pay.
-constexpr float kZoneWidth = 2.6f;
+// Near-miss zones run alongside a vehicle, narrower than the gap to the next lane's middle, so
+// only a close pass counts, and longer than the 20 units a pass must cover to pay.
+constexpr float kZoneWidth = 1.5f;
 constexpr float kZoneExtra = 16.0f;
 
 const std::array<Color, RacerTemplates::kBikes> kBikeColours = {

@@ -16,8 +16,10 @@ class RacerTemplates {
     static constexpr int kBikes = 6;
     // The rider's start line (0 m) and the depth of the road's centre.
     static constexpr float kStartZ = -1104.015f;
-    // Traffic lanes: the lane list keeps a spare last entry, which never gets traffic.
-    static constexpr float kLaneWidth = 4.0f;
+    // Five traffic lanes, the middle one on the start line, so that a rider who does not steer
+    // meets traffic; the lane list keeps a spare last entry, which never gets traffic.
+    static constexpr int kLanes = 5;
+    static constexpr float kLaneWidth = 3.2f;
     static constexpr float kRideLimit = 7.0f;
 
     static void define(World& world);

@@ -21,11 +21,11 @@ namespace {
 constexpr float kFullTilt = 0.5f;
 constexpr float kTiltPerSecond = 3.0f;
 // The lanes of the racer's road and how far ahead the bot looks.
-constexpr std::array<float, 4> kLanes = {-6.0f, -2.0f, 2.0f, 6.0f};
+constexpr std::array<float, 5> kLanes = {-6.4f, -3.2f, 0.0f, 3.2f, 6.4f};
 constexpr float kLookAhead = 160.0f;
 // A vehicle blocks a lane when its middle is this close to the lane's (half a vehicle, half a
 // bike and room to spare).
-constexpr float kBlockedWithin = 2.9f;
+constexpr float kBlockedWithin = 2.4f;
 // The rider leans on the keys until it is this close to where it wants to be, judged a little
 // ahead in time, the way a person lets go early.
 constexpr float kAimTolerance = 0.35f;

@@ -325,12 +325,12 @@ float hash(float x, float y) {
 }  // namespace
 
 Picture TextureFactory::road() {
-    // Four lanes: solid edge lines, dashed lines between the lanes (one dash per repeat along
+    // Five lanes: solid edge lines, dashed lines between the lanes (one dash per repeat along
     // v), darker tyre tracks in each lane and a fine grain.
     return paintEach(128, 128, [](Vec2 uv) {
         const float grain = hash(std::floor(uv.x * 128.0f), std::floor(uv.y * 128.0f));
         float v = 0.34f + 0.06f * grain;
-        const float lane = std::fmod(uv.x * 4.0f, 1.0f);
+        const float lane = std::fmod(uv.x * 5.0f, 1.0f);
         v -= 0.04f * std::exp(-std::pow((lane - 0.32f) / 0.06f, 2.0f)) +
              0.04f * std::exp(-std::pow((lane - 0.68f) / 0.06f, 2.0f));
         float paint = 0.0f;
@@ -338,7 +338,7 @@ Picture TextureFactory::road() {
             paint = std::max(paint, smoothstep(0.012f, 0.006f, std::abs(uv.x - edge)));
         }
         if (uv.y < 0.55f) {
-            for (float line : {0.25f, 0.5f, 0.75f}) {
+            for (float line : {0.2f, 0.4f, 0.6f, 0.8f}) {
                 paint = std::max(paint, smoothstep(0.01f, 0.004f, std::abs(uv.x - line)));
             }
         }
