@@ -3,10 +3,17 @@
 #include <string>
 
 #include "platform/ads/AdNetworks.h"
+#include "platform/ads/PrimaryRewardedVideo.h"
 #include "platform/ads/ShowResult.h"
 #include "platform/ads/VideoAdNetwork.h"
 #include "platform/ads/VideoShowOptions.h"
 #include "platform/runtime/Runtime.h"
+#include "services/AdChains.h"
+#include "services/AppAds.h"
+#include "services/BuildSettings.h"
+#include "services/InterstitialAdScene.h"
+#include "services/RewardedVideoAdScene.h"
+#include "services/StorePages.h"
 
 namespace quorvik {
 
@@ -17,27 +24,56 @@ VideoAdNetwork* videoNetwork(Runtime& runtime) {
     return ads != nullptr ? &ads->video() : nullptr;
 }
 
+PrimaryRewardedVideo* primaryVideo() {
+    AppAds* keeper = AppAds::instance.get();
+    return keeper != nullptr ? keeper->rewardBasedVideo.get() : nullptr;
+}
+
 }  // namespace
 
-void RaceServices::chainB(Runtime& /*runtime*/) {}
+void RaceServices::chainB(Runtime& runtime) {
+    AdChains::chainB(runtime);
+}
 
-void RaceServices::loadInterstitial() {}
+void RaceServices::loadInterstitial() {
+    if (InterstitialAdScene* adapter = InterstitialAdScene::instance.get()) {
+        adapter->LoadInterstitial();
+    }
+}
 
 bool RaceServices::primaryVideoLoaded() {
-    return false;
+    const PrimaryRewardedVideo* video = primaryVideo();
+    return video != nullptr && video->isLoaded();
 }
 
-void RaceServices::showPrimaryVideo() {}
+void RaceServices::showPrimaryVideo() {
+    if (PrimaryRewardedVideo* video = primaryVideo()) {
+        video->show();
+    }
+}
 
-void RaceServices::requestRewardVideoAd() {}
+void RaceServices::requestRewardVideoAd() {
+    if (AppAds* keeper = AppAds::instance.get()) {
+        keeper->RequestRewardVideoAd();
+    }
+}
 
 bool RaceServices::secondaryVideoLoaded() {
-    return false;
+    const RewardedVideoAdScene* adapter = RewardedVideoAdScene::instance.get();
+    return adapter != nullptr && adapter->isLoaded;
 }
 
-void RaceServices::showSecondaryVideo() {}
+void RaceServices::showSecondaryVideo() {
+    if (RewardedVideoAdScene* adapter = RewardedVideoAdScene::instance.get()) {
+        adapter->ShowRewardedVideo();
+    }
+}
 
-void RaceServices::loadSecondaryVideo() {}
+void RaceServices::loadSecondaryVideo() {
+    if (RewardedVideoAdScene* adapter = RewardedVideoAdScene::instance.get()) {
+        adapter->LoadRewardedVideo();
+    }
+}
 
 bool RaceServices::videoNetworkReady(Runtime& runtime, std::string_view placement) {
     VideoAdNetwork* network = videoNetwork(runtime);
@@ -53,6 +89,8 @@ void RaceServices::showVideo(Runtime& runtime, std::string_view placement,
     }
 }
 
-void RaceServices::openStorePage(Runtime& /*runtime*/) {}
+void RaceServices::openStorePage(Runtime& runtime) {
+    StorePages::open(runtime, BuildSettings::kAppStorePage);
+}
 
 }  // namespace quorvik

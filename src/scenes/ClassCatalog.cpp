@@ -58,6 +58,17 @@
 #include "racer/road/trafficCar.h"
 #include "racer/road/uvscro.h"
 #include "services/AdProbe.h"
+#include "services/AdViewScene.h"
+#include "services/AppAds.h"
+#include "services/DeviceProbe.h"
+#include "services/Dummy.h"
+#include "services/InterstitialAdScene.h"
+#include "services/OfflineAds.h"
+#include "services/PushMessageController.h"
+#include "services/RewardedVideoAdScene.h"
+#include "services/SceneAds.h"
+#include "services/takeScreenShot.h"
+#include "services/videoads.h"
 
 namespace quorvik {
 
@@ -120,6 +131,17 @@ void ClassCatalog::registerAll() {
     r.of<skyFollow>();
     r.of<trafficCar>();
     r.of<uvscro>();
+    r.of<AppAds>();
+    r.of<SceneAds>();
+    r.of<videoads>();
+    r.of<InterstitialAdScene>();
+    r.of<RewardedVideoAdScene>();
+    r.of<AdViewScene>();
+    r.of<OfflineAds>();
+    r.of<PushMessageController>();
+    r.of<Dummy>();
+    r.of<takeScreenShot>();
+    r.of<DeviceProbe>();
 }
 
 }  // namespace quorvik

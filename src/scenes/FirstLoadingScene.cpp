@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/World.h"
+#include "scenes/AdPlacement.h"
 #include "scenes/SceneKit.h"
 
 namespace quorvik {
@@ -42,6 +43,7 @@ void FirstLoadingScene::build(World& w) {
     audio.powerSound = &sound(w, keeper, "powerSound", "power", kPowerLength);
     audio.moveSound = &sound(w, keeper, "moveSound", "move", kMoveLength);
     audio.crashSound = &sound(w, keeper, "crashSound", "crash", kCrashLength);
+    AdPlacement::firstScene(w);
 }
 
 }  // namespace quorvik

@@ -35,6 +35,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/AdPlacement.h"
 #include "scenes/DropTemplates.h"
 #include "scenes/SceneKit.h"
 
@@ -137,8 +138,8 @@ SceneObject& buildBall(World& w, GameManager& manager, const Materials& m) {
     ball.opsiteColor = colours(kSegmentColours);
     ball.timee = kColourPeriod;
     for (int i = 0; i < MeshCatalog::kCharacters; ++i) {
-        SceneObject& model = SceneKit::object(w, "Character" + std::to_string(i), &root,
-                                              {0.0f, 0.0f, kOrbitRadius});
+        SceneObject& model =
+            SceneKit::object(w, "Character" + std::to_string(i), &root, {0.0f, 0.0f, kOrbitRadius});
         model.transform().setLocalEulerAngles({0.0f, -180.0f, 0.0f});
         model.transform().setLocalScale(Vec3::one() * (2.0f * kBallRadius));
         SceneKit::mesh(model, MeshCatalog::character(i),
@@ -424,6 +425,7 @@ void GamePlayScene::build(World& w) {
     buildDragAndPuller(w, ball);
     buildStack(w, manager, m);
     buildUi(w, manager);
+    AdPlacement::dropPlayScene(w);
 }
 
 }  // namespace quorvik

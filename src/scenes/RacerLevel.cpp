@@ -35,6 +35,7 @@
 #include "racer/road/scrollUv.h"
 #include "racer/road/skyFollow.h"
 #include "racer/road/uvscro.h"
+#include "scenes/AdPlacement.h"
 #include "scenes/RacerLook.h"
 #include "scenes/RacerTemplates.h"
 #include "scenes/SceneKit.h"
@@ -553,6 +554,7 @@ void RacerLevel::build(World& w, const RacerLook& look) {
     buildSound(w);
     buildRoad(w, look, m, race);
     buildUi(w, camera, race, look);
+    AdPlacement::racerLevel(w);
 }
 
 }  // namespace quorvik

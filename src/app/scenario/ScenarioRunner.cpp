@@ -148,18 +148,38 @@ bool ScenarioRunner::setUp(const Options& options) {
         errors_.push_back(fileName_ + ": " + error);
         return false;
     }
-    auto clock = std::make_unique<FixedClock>();
-    clock_ = clock.get();
-    AppRuntime::Settings settings;
-    settings.dataFolder = folder;
-    runtime_ = AppRuntime::create(std::move(clock), options.seed, settings);
-    if (!runtime_->store().open(folder / DataFolder::kStoreFileName, &error)) {
+    folder_ = folder;
+    seed_ = options.seed;
+    if (!start(error)) {
         errors_.push_back(fileName_ + ": " + error);
         return false;
     }
-    Log::clearMemory();
-    runtime_->loadNow(BuildTable::kFirstLoading);
     return true;
+}
+
+bool ScenarioRunner::start(std::string& error) {
+    auto clock = std::make_unique<FixedClock>();
+    clock_ = clock.get();
+    AppRuntime::Settings settings;
+    settings.dataFolder = folder_;
+    runtime_ = AppRuntime::create(std::move(clock), seed_, settings);
+    if (!runtime_->store().open(folder_ / DataFolder::kStoreFileName, &error)) {
+        return false;
+    }
+    Log::clearMemory();
+    logCursor = 0;
+    openedCursor = 0;
+    runtime_->loadNow(BuildTable::kFirstLoading);
+    // The launch's own load of the first scene is not the script's.
+    loadRequestCursor = runtime_->scenes().requestCount();
+    return true;
+}
+
+bool ScenarioRunner::restart(std::string& error) {
+    runtime_->shutdown();
+    runtime_.reset();
+    bot_.reset();
+    return start(error);
 }
 
 void ScenarioRunner::execute(const ScenarioLine& line) {

@@ -48,6 +48,9 @@ class ScenarioRunner {
     void frames(std::uint64_t count);
     // The demo player of `game` ("drop" or "racer") plays, or stops.
     void setBot(std::string_view game, bool playing);
+    // Ends the app and starts it again on the same data folder, with the first scene loaded
+    // (as a player closing and reopening it). False, with `error`, when the store cannot open.
+    bool restart(std::string& error);
     // Records the outcome of the check on the current line.
     void record(const CheckResult& result);
     // A line about the current command that is not a check ("NOTE FILE:LINE: text").
@@ -69,11 +72,14 @@ class ScenarioRunner {
     // Where `expect log` goes on searching from, and what `expect opened` has seen.
     std::size_t logCursor = 0;
     std::size_t openedCursor = 0;
+    // Scene load requests counted by the previous `expect loadrequests`.
+    std::uint64_t loadRequestCursor = 0;
 
   private:
     bool load(const std::filesystem::path& file);
     bool validate();
     bool setUp(const Options& options);
+    bool start(std::string& error);
     void execute(const ScenarioLine& line);
     std::string where(const ScenarioLine& line) const;
 
@@ -86,6 +92,8 @@ class ScenarioRunner {
     std::unique_ptr<DemoBot> bot_;
     FixedClock* clock_ = nullptr;
     std::filesystem::path tempDir_;
+    std::filesystem::path folder_;
+    std::uint64_t seed_ = 1;
     const ScenarioLine* current_ = nullptr;
     int passed_ = 0;
     int failed_ = 0;

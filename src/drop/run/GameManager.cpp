@@ -17,6 +17,7 @@
 #include "platform/ui/TextLabel.h"
 #include "profile/GameData.h"
 #include "scenes/BuildTable.h"
+#include "services/AdChains.h"
 
 namespace quorvik {
 
@@ -101,6 +102,7 @@ void GameManager::onFrame() {
     const Input* input = runtime().service<Input>();
     if (input != nullptr && input->keyHeld("back")) {
         scenes().load(BuildTable::kMainMenu);
+        AdChains::chainA(runtime());
     }
     drainPowerBar();
 }
@@ -180,6 +182,7 @@ void GameManager::TapToPlay() {
 
 void GameManager::Home() {
     scenes().load(BuildTable::kHub);
+    AdChains::chainA(runtime());
 }
 
 void GameManager::Retry() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
 
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
@@ -114,6 +115,41 @@ Color hsv(float h, float s, float v) {
         return v - v * s * std::max(0.0f, std::min({k, 4.0f - k, 1.0f}));
     };
     return {channel(5.0f), channel(3.0f), channel(1.0f), 1.0f};
+}
+
+// A 3 x 5 pixel font for the pictures' labels: the digits, one row of bits per line.
+constexpr std::array<std::array<std::uint8_t, 5>, 10> kGlyphs = {{
+    {0b111, 0b101, 0b101, 0b101, 0b111},  // 0
+    {0b010, 0b110, 0b010, 0b010, 0b111},  // 1
+    {0b111, 0b001, 0b111, 0b100, 0b111},  // 2
+    {0b111, 0b001, 0b111, 0b001, 0b111},  // 3
+    {0b101, 0b101, 0b111, 0b001, 0b001},  // 4
+    {0b111, 0b100, 0b111, 0b001, 0b111},  // 5
+    {0b111, 0b100, 0b111, 0b101, 0b111},  // 6
+    {0b111, 0b001, 0b010, 0b010, 0b010},  // 7
+    {0b111, 0b101, 0b111, 0b101, 0b111},  // 8
+    {0b111, 0b101, 0b111, 0b001, 0b111},  // 9
+}};
+
+// Whether `uv` falls on a lit cell of `label` (digits), written from `topLeft` with
+// square cells `cell` wide (in uv units of the picture's width; `aspect` is height / width).
+bool onLabel(Vec2 uv, const std::string& label, Vec2 topLeft, float cell, float aspect) {
+    const float col = (uv.x - topLeft.x) / cell;
+    const float row = (uv.y - topLeft.y) * aspect / cell;
+    if (col < 0.0f || row < 0.0f || row >= 5.0f) {
+        return false;
+    }
+    const auto glyph = static_cast<std::size_t>(col / 4.0f);  // 3 cells and a space
+    const int x = static_cast<int>(col) % 4;
+    if (glyph >= label.size() || x == 3) {
+        return false;
+    }
+    const char c = label[glyph];
+    const auto index = static_cast<std::size_t>(c - '0');
+    if (c < '0' || index >= kGlyphs.size()) {
+        return false;
+    }
+    return ((kGlyphs[index][static_cast<std::size_t>(row)] >> (2 - x)) & 1) != 0;
 }
 
 }  // namespace
@@ -301,6 +337,13 @@ Picture TextureFactory::houseAd(int index) {
         }
         const float band = std::abs(uv.y - 0.72f + 0.2f * (uv.x - 0.5f));
         c = Color::lerp(c, Color::white(), 0.6f * smoothstep(0.05f, 0.0f, band));
+        // Its number, so that a player or a tester can tell the pictures apart at a glance.
+        // In the top-left corner, clear of the test ad's texts and close button.
+        const std::string label = std::to_string(index + 1);
+        constexpr float kCell = 0.035f;
+        if (onLabel(uv, label, {0.06f, 0.035f}, kCell, 320.0f / 180.0f)) {
+            c = Color::white();
+        }
         c.a = 1.0f;
         return c;
     });

@@ -19,7 +19,8 @@ namespace quorvik {
 //   "button"                   a rounded button face (its corners stay unstretched)
 //   "star_filled", "star_empty" rating stars
 //   "switch_on", "switch_off"  on/off switches
-//   "house_ad_0" .. "house_ad_11"  the app's own full-screen promotional pictures
+//   "house_ad_0" .. "house_ad_11"  the app's own full-screen promotional pictures, numbered 1 to
+//                              12 in their top-left corners
 //   "soft_dot"                 a round soft spot (particles)
 class TextureFactory {
   public:
