@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "BenchStats.h"
 #include "app/AppRuntime.h"
 #include "app/demo/DemoDriver.h"
 #include "drop/run/GameManager.h"
@@ -22,15 +23,6 @@ constexpr std::uint64_t kSeed = 7;
 // The tap and the first second of the fall, before frames are timed.
 constexpr int kWarmUpFrames = 60;
 constexpr int kTimedFrames = 3000;
-
-double percentile(std::vector<double> values, double share) {
-    if (values.empty()) {
-        return 0.0;
-    }
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
-    return values[at];
-}
 
 // The headless cost of one whole frame of the play scene (physics, input, every component,
 // tweens, visibility) while the demo player falls: it is driven before each frame the way the
