@@ -375,7 +375,7 @@ Text3D& worldText(World& w, const std::string& name, SceneObject& camera, const 
 void buildWorldHud(World& w, SceneObject& camera, GamePlayController& race, UIControl& hud,
                    NitrousIndicator& meter) {
     // Counters a little in front of the camera, in its view's corners.
-    race.coinsText = &worldText(w, "CoinsText", camera, {-0.9f, 1.85f, 3.0f}, "000", 0.15f, kGold,
+    race.coinsText = &worldText(w, "CoinsText", camera, {-0.9f, 1.46f, 3.0f}, "000", 0.15f, kGold,
                                 TextAlignment::Left);
     race.distanceText = &worldText(w, "DistanceText", camera, {0.95f, -1.5f, 3.0f}, "0 m", 0.12f,
                                    kHud, TextAlignment::Right);
@@ -401,20 +401,21 @@ void diamondIcon(World& w, SceneObject& parent, const Vec2& at) {
 }
 
 void buildHud(World& w, SceneObject& canvas, GamePlayController& race, UIControl& hud) {
+    // The top strip stays clear for the banners the ad keeper puts there.
     SceneObject& top = SceneKit::panel(w, "HUD", canvas, {}, {1080.0f, 1920.0f});
-    SceneKit::picture(w, "TopBar", top, {0.0f, 890.0f}, {1080.0f, 150.0f}, "",
+    SceneKit::picture(w, "TopBar", top, {0.0f, 710.0f}, {1080.0f, 150.0f}, "",
                       Color(0.0f, 0.0f, 0.0f, 0.35f));
-    auto& distance = SceneKit::label(w, "Distance", top, {0.0f, 880.0f}, "0", 92.0f, kHud);
+    auto& distance = SceneKit::label(w, "Distance", top, {0.0f, 700.0f}, "0", 92.0f, kHud);
     race.distext = &distance;
-    SceneKit::label(w, "DistanceUnit", top, {0.0f, 815.0f}, "METRES", 30.0f,
+    SceneKit::label(w, "DistanceUnit", top, {0.0f, 635.0f}, "METRES", 30.0f,
                     Color(1.0f, 1.0f, 1.0f, 0.7f));
-    diamondIcon(w, top, {330.0f, 880.0f});
-    auto& diamonds = SceneKit::label(w, "Diamonds", top, {450.0f, 880.0f}, "0", 60.0f, kDiamond);
+    diamondIcon(w, top, {330.0f, 700.0f});
+    auto& diamonds = SceneKit::label(w, "Diamonds", top, {450.0f, 700.0f}, "0", 60.0f, kDiamond);
     diamonds.object().get<UiRect>()->size = {180.0f, 84.0f};
     race.daimondstext = &diamonds;
-    SceneKit::picture(w, "CoinIcon", top, {-480.0f, 880.0f}, {64.0f, 64.0f}, "soft_dot", kGold);
+    SceneKit::picture(w, "CoinIcon", top, {-480.0f, 700.0f}, {64.0f, 64.0f}, "soft_dot", kGold);
     hud.pauseMenu =
-        &SceneKit::label(w, "Pause", top, {470.0f, 750.0f}, "II", 44.0f, Color(1.0f, 1.0f, 1.0f, 0.5f))
+        &SceneKit::label(w, "Pause", top, {470.0f, 570.0f}, "II", 44.0f, Color(1.0f, 1.0f, 1.0f, 0.5f))
              .object();
     SceneKit::label(w, "SteerHint", top, {0.0f, -880.0f}, "<  TILT TO STEER  >", 34.0f,
                     Color(1.0f, 1.0f, 1.0f, 0.55f));
