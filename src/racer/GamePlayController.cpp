@@ -243,9 +243,10 @@ void GamePlayController::generateTrafficBIKEs() {
     }
     lastRandom = p;
     if (static_cast<std::size_t>(p) >= trafficCars.size() || trafficPositions.empty()) {
-        Log::errorf("GamePlayController: traffic needs {} templates and a lane; the level has {} "
-                    "and {}",
-                    p + 1, trafficCars.size(), trafficPositions.size());
+        Log::errorf(
+            "GamePlayController: traffic needs {} templates and a lane; the level has {} "
+            "and {}",
+            p + 1, trafficCars.size(), trafficPositions.size());
         return;
     }
     const int lane = random().range(0, static_cast<int>(trafficPositions.size()) - 1);

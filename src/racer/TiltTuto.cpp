@@ -37,7 +37,8 @@ void TiltTuto::onEnabled() {
 }
 
 void TiltTuto::onDisabled() {
-    if (GamePlayController* race = controller.get(); race != nullptr && !race->isDestroyRequested()) {
+    if (GamePlayController* race = controller.get();
+        race != nullptr && !race->isDestroyRequested()) {
         race->OnGameStart();
     }
 }

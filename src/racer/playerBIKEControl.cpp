@@ -344,8 +344,8 @@ void playerBIKEControl::crashFall() {
         callLater("bringBikeToGround", kGroundDelay);
         return;
     }
-    Tweens::run(TweenRequest::rotateWorld(
-        *anchor, {0.0f, 50.0f * rotateDir, 70.0f * rotateDir}, 1.0f));
+    Tweens::run(
+        TweenRequest::rotateWorld(*anchor, {0.0f, 50.0f * rotateDir, 70.0f * rotateDir}, 1.0f));
     Tweens::run(TweenRequest::moveWorld(*anchor, p + Vec3{10.0f * rotateDir, 0.0f, 40.0f}, 2.0f));
 }
 

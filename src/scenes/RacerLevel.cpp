@@ -67,10 +67,10 @@ constexpr float kBuildingLength = 40.0f;
 constexpr float kNitrousBurnPerSecond = 4.0f;
 // The camera: behind and above the rider, looking a little down the road; it follows only in
 // depth, so the road stays centred and readable at speed.
-const std::vector<Vec3> kCameraOffsets = {{0.0f, 7.0f, -14.0f}, {0.0f, 11.0f, -20.0f},
-                                          {0.0f, 3.5f, -7.0f}};
-const std::vector<Vec3> kCameraAngles = {{15.0f, 0.0f, 0.0f}, {22.0f, 0.0f, 0.0f},
-                                         {8.0f, 0.0f, 0.0f}};
+const std::vector<Vec3> kCameraOffsets = {
+    {0.0f, 7.0f, -14.0f}, {0.0f, 11.0f, -20.0f}, {0.0f, 3.5f, -7.0f}};
+const std::vector<Vec3> kCameraAngles = {
+    {15.0f, 0.0f, 0.0f}, {22.0f, 0.0f, 0.0f}, {8.0f, 0.0f, 0.0f}};
 constexpr float kFieldOfView = 68.0f;
 constexpr float kFarClip = 900.0f;
 // Panels sit in a holder scaled so that their off-screen places (x = 500 and -470) are off the
@@ -137,8 +137,8 @@ Materials makeMaterials(const RacerLook& look) {
     m.magnet = SceneKit::glow("Magnet", Color::bytes(230, 40, 50), Color::bytes(255, 80, 80));
     m.nitrous = SceneKit::glow("Nitrous", Color::bytes(40, 120, 255), Color::bytes(90, 200, 255));
     m.lamp = SceneKit::glow("StreetLight", Color::bytes(70, 75, 85), Color::bytes(255, 220, 150));
-    m.pool = SceneKit::glow("LightPool", Color(1.0f, 0.85f, 0.55f, 0.55f),
-                            Color::bytes(255, 200, 120));
+    m.pool =
+        SceneKit::glow("LightPool", Color(1.0f, 0.85f, 0.55f, 0.55f), Color::bytes(255, 200, 120));
     m.pool->setTexture("_MainTex", "soft_dot");
     m.tree = SceneKit::plain("Tree", Color::bytes(50, 140, 60));
     for (std::size_t i = 0; i < m.buildings.size(); ++i) {
@@ -146,7 +146,8 @@ Materials makeMaterials(const RacerLook& look) {
         m.buildings[i] = building(look, wall, 8.0f * static_cast<float>(1 + i / 2) * look.floors);
     }
     // Just under full alpha, so the sky shows between the towers.
-    m.backdrop = SceneKit::plain("Backdrop", Color(look.backdrop.r, look.backdrop.g, look.backdrop.b, 0.99f));
+    m.backdrop = SceneKit::plain("Backdrop",
+                                 Color(look.backdrop.r, look.backdrop.g, look.backdrop.b, 0.99f));
     m.backdrop->setTexture("_MainTex", "skyline");
     m.backdrop->setTextureScale("_MainTex", {4.0f, 1.0f});
     m.sky = SceneKit::plain("Sky", look.skyTop);
@@ -163,7 +164,8 @@ void strip(World& w, const std::string& name, SceneObject& block, float x, float
     SceneKit::mesh(o, "plane", material);
 }
 
-void addCoins(World& w, SceneObject& block, const Materials& m, std::vector<Handle<SceneObject>>& out) {
+void addCoins(World& w, SceneObject& block, const Materials& m,
+              std::vector<Handle<SceneObject>>& out) {
     SceneObject& holder = SceneKit::object(w, "Coins", &block);
     out.push_back(&holder);
     for (int row = 0; row < kCoinRows; ++row) {
@@ -225,17 +227,19 @@ void addRoadside(World& w, SceneObject& block, const RacerLook& look, const Mate
                               (look.roadside == RacerLook::Roadside::Mixed && pick % 3 == 0);
             if (tree) {
                 for (float dz : {0.0f, 14.0f, 26.0f}) {
-                    SceneObject& t = SceneKit::object(
-                        w, "Tree", &block, {side * (14.0f + static_cast<float>(pick)), 0.0f, z + dz});
-                    t.transform().setLocalScale(Vec3::one() * (2.2f + 0.3f * static_cast<float>(pick % 3)));
+                    SceneObject& t =
+                        SceneKit::object(w, "Tree", &block,
+                                         {side * (14.0f + static_cast<float>(pick)), 0.0f, z + dz});
+                    t.transform().setLocalScale(Vec3::one() *
+                                                (2.2f + 0.3f * static_cast<float>(pick % 3)));
                     SceneKit::mesh(t, "tree", m.tree);
                 }
                 continue;
             }
             const float floors = 8.0f * static_cast<float>(1 + pick / 2) * look.floors;
             const float height = floors * 3.2f;
-            SceneObject& b = SceneKit::object(w, "Building", &block,
-                                              {side * 18.0f, height * 0.5f, z + kBuildingLength * 0.5f});
+            SceneObject& b = SceneKit::object(
+                w, "Building", &block, {side * 18.0f, height * 0.5f, z + kBuildingLength * 0.5f});
             b.transform().setLocalScale({14.0f, height, kBuildingLength - 4.0f});
             SceneKit::mesh(b, "box", m.buildings[static_cast<std::size_t>(pick)]);
         }
@@ -255,8 +259,8 @@ SceneObject& buildBlock(World& w, const std::string& name, float z, const RacerL
     strip(w, "VergeLeft", block, -kRoadHalfWidth - 30.0f, -0.05f, 60.0f, m.verge);
     strip(w, "VergeRight", block, kRoadHalfWidth + 30.0f, -0.05f, 60.0f, m.verge);
     for (float side : {-1.0f, 1.0f}) {
-        SceneObject& kerb = SceneKit::object(w, "Kerb", &block,
-                                             {side * (kRoadHalfWidth + 0.3f), 0.2f, kBlockLength * 0.5f});
+        SceneObject& kerb = SceneKit::object(
+            w, "Kerb", &block, {side * (kRoadHalfWidth + 0.3f), 0.2f, kBlockLength * 0.5f});
         kerb.transform().setLocalScale({0.5f, 0.4f, kBlockLength});
         SceneKit::mesh(kerb, "box", m.kerb);
     }
@@ -290,8 +294,8 @@ void buildRoad(World& w, const RacerLook& look, const Materials& m, GamePlayCont
 // --- camera, light, sound --------------------------------------------------------------------
 
 SceneObject& buildCamera(World& w, const RacerLook& look, GamePlayController& race) {
-    SceneObject& camera = SceneKit::object(w, "Main Camera", nullptr,
-                                           kCameraOffsets[0] + Vec3{0.0f, 0.0f, RacerTemplates::kStartZ});
+    SceneObject& camera = SceneKit::object(
+        w, "Main Camera", nullptr, kCameraOffsets[0] + Vec3{0.0f, 0.0f, RacerTemplates::kStartZ});
     auto& c = camera.add<Camera>();
     c.isMain = true;
     c.fieldOfView = kFieldOfView;
@@ -395,8 +399,8 @@ void buildWorldHud(World& w, SceneObject& camera, GamePlayController& race, UICo
 }
 
 void diamondIcon(World& w, SceneObject& parent, const Vec2& at) {
-    SceneObject& icon = SceneKit::picture(w, "DiamondIcon", parent, at, {50.0f, 50.0f}, "", kDiamond)
-                            .object();
+    SceneObject& icon =
+        SceneKit::picture(w, "DiamondIcon", parent, at, {50.0f, 50.0f}, "", kDiamond).object();
     icon.transform().setLocalEulerAngles({0.0f, 0.0f, 45.0f});
 }
 
@@ -414,9 +418,9 @@ void buildHud(World& w, SceneObject& canvas, GamePlayController& race, UIControl
     diamonds.object().get<UiRect>()->size = {180.0f, 84.0f};
     race.daimondstext = &diamonds;
     SceneKit::picture(w, "CoinIcon", top, {-480.0f, 700.0f}, {64.0f, 64.0f}, "soft_dot", kGold);
-    hud.pauseMenu =
-        &SceneKit::label(w, "Pause", top, {470.0f, 570.0f}, "II", 44.0f, Color(1.0f, 1.0f, 1.0f, 0.5f))
-             .object();
+    hud.pauseMenu = &SceneKit::label(w, "Pause", top, {470.0f, 570.0f}, "II", 44.0f,
+                                     Color(1.0f, 1.0f, 1.0f, 0.5f))
+                         .object();
     SceneKit::label(w, "SteerHint", top, {0.0f, -880.0f}, "<  TILT TO STEER  >", 34.0f,
                     Color(1.0f, 1.0f, 1.0f, 0.55f));
     // The screen's nitrous flames: a blue glow at the edges while nitrous burns.
@@ -425,7 +429,8 @@ void buildHud(World& w, SceneObject& canvas, GamePlayController& race, UIControl
     flames.object().setActive(false);
     hud.NitrousParticle = &flames.object();
     // The tilt tutorial: switched on by the HUD, it starts the race and hides at once.
-    SceneObject& tutorial = SceneKit::panel(w, "TiltTutorial", canvas, {0.0f, -300.0f}, {800.0f, 300.0f});
+    SceneObject& tutorial =
+        SceneKit::panel(w, "TiltTutorial", canvas, {0.0f, -300.0f}, {800.0f, 300.0f});
     auto& picture = SceneKit::picture(w, "TiltPicture", tutorial, {}, {600.0f, 200.0f}, "button",
                                       Color(1.0f, 1.0f, 1.0f, 0.6f));
     auto& tilt = tutorial.add<TiltTuto>();
@@ -447,8 +452,10 @@ SceneObject& page(World& w, SceneObject& holder, const std::string& name, const 
                   const std::string& title) {
     SceneObject& p = SceneKit::panel(w, name, holder, {at.x, at.y}, kPanelSize);
     SceneKit::picture(w, "Shade", p, {}, kPanelSize, "", kShade, true);
-    SceneKit::label(w, "Title", p, {0.0f, 250.0f}, title, 46.0f, kHud).object().get<UiRect>()->size =
-        {400.0f, 64.0f};
+    SceneKit::label(w, "Title", p, {0.0f, 250.0f}, title, 46.0f, kHud)
+        .object()
+        .get<UiRect>()
+        ->size = {400.0f, 64.0f};
     return p;
 }
 
@@ -470,7 +477,8 @@ void buildEndMenu(World& w, SceneObject& holder, GamePlayController& race, const
                     Color(1.0f, 1.0f, 1.0f, 0.7f));
     auto& score = p.add<EndScoreDisplayer>();
     score.distext = &SceneKit::label(w, "EndDistance", p, {0.0f, 125.0f}, "0", 64.0f, kHud);
-    SceneKit::label(w, "BestCaption", p, {0.0f, 70.0f}, "BEST", 24.0f, Color(1.0f, 1.0f, 1.0f, 0.7f));
+    SceneKit::label(w, "BestCaption", p, {0.0f, 70.0f}, "BEST", 24.0f,
+                    Color(1.0f, 1.0f, 1.0f, 0.7f));
     score.bestdis = &SceneKit::label(w, "BestDistance", p, {0.0f, 35.0f}, "0", 40.0f, kGold);
     panelButton(w, p, "Retry", {0.0f, -60.0f}, "RETRY", kGreen, race, look.retryOperation);
     panelButton(w, p, "Home", {-70.0f, -150.0f}, "HOME", kBlue, race, "Home")
@@ -493,8 +501,8 @@ void buildRatePage(World& w, SceneObject& holder, GamePlayController& race) {
         Image& empty = SceneKit::picture(w, "Star" + std::to_string(i), p, at, {60.0f, 60.0f},
                                          "star_empty", kGold, true);
         empty.object().add<Button>().bindClick(race, "RateGame", i);
-        Image& lit = SceneKit::picture(w, "Lit", empty.object(), {}, {60.0f, 60.0f}, "star_filled",
-                                       kGold);
+        Image& lit =
+            SceneKit::picture(w, "Lit", empty.object(), {}, {60.0f, 60.0f}, "star_filled", kGold);
         lit.object().setActive(false);
         race.starts.push_back(&lit.object());
     }

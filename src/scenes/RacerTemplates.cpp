@@ -40,8 +40,8 @@ constexpr float kZoneWidth = 1.5f;
 constexpr float kZoneExtra = 16.0f;
 
 const std::array<Color, RacerTemplates::kBikes> kBikeColours = {
-    Color::bytes(220, 30, 40),   Color::bytes(40, 190, 90),  Color::bytes(255, 140, 20),
-    Color::bytes(60, 170, 255),  Color::bytes(40, 40, 48),   Color::bytes(240, 240, 250)};
+    Color::bytes(220, 30, 40),  Color::bytes(40, 190, 90), Color::bytes(255, 140, 20),
+    Color::bytes(60, 170, 255), Color::bytes(40, 40, 48),  Color::bytes(240, 240, 250)};
 
 struct Vehicle {
     const char* name;
@@ -82,7 +82,8 @@ SceneObject& burst(World& w, const std::string& name, const Color& colour, float
 }
 
 SceneObject& buildBike(World& w, int look) {
-    SceneObject& root = SceneKit::object(w, "PlayerBIKE", nullptr, {0.0f, 0.0f, RacerTemplates::kStartZ});
+    SceneObject& root =
+        SceneKit::object(w, "PlayerBIKE", nullptr, {0.0f, 0.0f, RacerTemplates::kStartZ});
     root.setTag("Player");
     auto& body = root.add<RigidBody>();
     body.setUseGravity(false);
@@ -107,7 +108,8 @@ SceneObject& buildBike(World& w, int look) {
     SceneObject& model = SceneKit::object(w, "Body", &anchor);
     model.transform().setLocalScale(Vec3::one() * kBikeScale);
     SceneKit::mesh(model, MeshCatalog::bike(look),
-                   SceneKit::plain("Bike" + std::to_string(look), kBikeColours[static_cast<std::size_t>(look)]));
+                   SceneKit::plain("Bike" + std::to_string(look),
+                                   kBikeColours[static_cast<std::size_t>(look)]));
     rider.backAnchor = &anchor;
     rider.carBody = &model;
 

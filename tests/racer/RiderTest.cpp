@@ -79,10 +79,10 @@ TEST_F(RiderTest, EachMagnetSchedulesItsOwnEndAfterItsTimePlusTheUpgrades) {
     // (1 for on, 0 for off, frame)
     std::vector<std::pair<int, long>> events;
     const auto now = [&] { return static_cast<long>(runtime->time().frameCount()); };
-    const auto on = playerBIKEControl::switchOnMagnetPower.subscribe(
-        [&] { events.emplace_back(1, now()); });
-    const auto off = playerBIKEControl::switchOFFMagnetPower.subscribe(
-        [&] { events.emplace_back(0, now()); });
+    const auto on =
+        playerBIKEControl::switchOnMagnetPower.subscribe([&] { events.emplace_back(1, now()); });
+    const auto off =
+        playerBIKEControl::switchOFFMagnetPower.subscribe([&] { events.emplace_back(0, now()); });
     auto magnet = [&] {
         SceneObject& o = runtime->world().create("Magnet");
         auto& sphere = o.add<SphereCollider>();

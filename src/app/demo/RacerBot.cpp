@@ -113,8 +113,10 @@ float RacerBot::wantedX(Runtime& runtime) const {
 void RacerBot::steer(Runtime& runtime, ScriptedInputSource& hands) {
     const float dt = runtime.time().frameTime();
     const playerBIKEControl* rider = playerBIKEControl::instance.get();
-    const float sideSpeed = rider != nullptr ? 2.0f * rider->moveHorizontal * rider->turnSpeed : 0.0f;
-    const float error = wantedX(runtime) - (playerBIKEControl::thisPosition.x + sideSpeed * kLeadSeconds);
+    const float sideSpeed =
+        rider != nullptr ? 2.0f * rider->moveHorizontal * rider->turnSpeed : 0.0f;
+    const float error =
+        wantedX(runtime) - (playerBIKEControl::thisPosition.x + sideSpeed * kLeadSeconds);
     float target = 0.0f;
     if (error > kAimTolerance) {
         target = kFullTilt;

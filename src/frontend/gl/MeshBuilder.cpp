@@ -206,8 +206,8 @@ MeshData MeshBuilder::sphere() {
     return m;
 }
 
-void MeshBuilder::addCylinder(MeshData& m, const Vec3& a, const Vec3& b, float radius,
-                              int sectors, float shade) {
+void MeshBuilder::addCylinder(MeshData& m, const Vec3& a, const Vec3& b, float radius, int sectors,
+                              float shade) {
     const Vec3 axis = (b - a).normalized();
     const Vec3 side = std::abs(axis.y) < 0.9f ? axis.cross(Vec3::up()).normalized()
                                               : axis.cross(Vec3::right()).normalized();

@@ -56,8 +56,7 @@ void vehicleShell(MeshData& m, float halfWidth, float length, float bodyHeight, 
         box(m, {side * (halfWidth - 0.3f), clearance + bodyHeight * 0.6f, length * 0.5f + 0.02f},
             {0.22f, 0.08f, 0.03f}, kLamp);
     }
-    box(m, {0, clearance + bodyHeight * 0.35f, -length * 0.5f - 0.02f}, {0.3f, 0.09f, 0.02f},
-        1.6f);
+    box(m, {0, clearance + bodyHeight * 0.35f, -length * 0.5f - 0.02f}, {0.3f, 0.09f, 0.02f}, 1.6f);
     box(m, {0, clearance + 0.05f, -length * 0.5f - 0.05f}, {halfWidth, 0.08f, 0.06f}, kTrim);
     const float axle = length * 0.5f - wheelRadius * 1.4f;
     for (float z : {-axle, axle}) {
@@ -244,8 +243,8 @@ MeshData RoadMeshes::magnet() {
     }
     for (float side : {-1.0f, 1.0f}) {
         MeshBuilder::addCylinder(m, {0.32f * side, 0.1f, 0}, {0.32f * side, -0.25f, 0}, 0.12f, 8);
-        MeshBuilder::addCylinder(m, {0.32f * side, -0.25f, 0}, {0.32f * side, -0.45f, 0}, 0.125f,
-                                 8, 2.2f);
+        MeshBuilder::addCylinder(m, {0.32f * side, -0.25f, 0}, {0.32f * side, -0.45f, 0}, 0.125f, 8,
+                                 2.2f);
     }
     return m;
 }

@@ -85,9 +85,13 @@ std::vector<std::string> MeshCatalog::names() {
     return out;
 }
 
-std::string MeshCatalog::character(int index) { return "character_" + std::to_string(index); }
+std::string MeshCatalog::character(int index) {
+    return "character_" + std::to_string(index);
+}
 
-std::string MeshCatalog::bike(int look) { return "bike_" + std::to_string(look); }
+std::string MeshCatalog::bike(int look) {
+    return "bike_" + std::to_string(look);
+}
 
 std::string MeshCatalog::ringSegment(int variant) {
     return "ring_segment_" + std::to_string(variant);

@@ -51,8 +51,8 @@ void NitrousIndicator::onFrame() {
         return;
     }
     playerBIKEControl::isDoubleSpeed = kBurnMultiplier;
-    NitrousCount = std::clamp(NitrousCount - nitrousDecrementSpeed * time().frameTime(), 0.0f,
-                              kFullCharge);
+    NitrousCount =
+        std::clamp(NitrousCount - nitrousDecrementSpeed * time().frameTime(), 0.0f, kFullCharge);
     UpdateNitrousDisplay();
 }
 
