@@ -12,7 +12,7 @@
 
 namespace quorvik {
 
-DemoFrames::DemoFrames(std::uint64_t seed, int scene, const std::string& game)
+DemoFrames::DemoFrames(std::uint64_t seed, const std::string& scene, const std::string& game)
     : driver_(quiet_, game, false, std::nullopt) {
     Log::setConsoleEnabled(false);
     runtime_ = AppRuntime::create(std::make_unique<FixedClock>(), seed, AppRuntime::Settings{});

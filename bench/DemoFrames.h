@@ -18,7 +18,7 @@ class Runtime;
 // (physics, input, every component, tweens, visibility) the way the demo driver runs them.
 class DemoFrames {
   public:
-    DemoFrames(std::uint64_t seed, int scene, const std::string& game);
+    DemoFrames(std::uint64_t seed, const std::string& scene, const std::string& game);
     ~DemoFrames();
 
     Runtime& runtime() { return *runtime_; }

@@ -3,7 +3,6 @@
 #include "DemoFrames.h"
 #include "drop/run/GameManager.h"
 #include "drop/run/PlayerController.h"
-#include "scenes/BuildTable.h"
 
 namespace quorvik {
 namespace {
@@ -18,7 +17,7 @@ constexpr int kTimedFrames = 3000;
 // demo driver does it, and only the frame itself is timed. A death brings the player's
 // "play again" tap and a scene load; those frames are timed too.
 void BM_DropGameFrame(benchmark::State& state) {
-    DemoFrames demo(kSeed, BuildTable::kGamePlay, "drop");
+    DemoFrames demo(kSeed, "GamePlay", "drop");
     demo.warmUp(kWarmUpFrames);
     int falling = 0;
     int frames = 0;

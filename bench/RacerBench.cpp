@@ -18,7 +18,7 @@ constexpr int kTimedFrames = 3000;
 // highway and the night city). A crash brings the end menu and the player's retry, a scene
 // load; those frames are timed too.
 void BM_RacerFrame(benchmark::State& state) {
-    DemoFrames demo(kSeed, static_cast<int>(state.range(0)), "racer");
+    DemoFrames demo(kSeed, state.range(0) == 0 ? "highWayGameplay" : "NightGameplay", "racer");
     demo.warmUp(kWarmUpFrames);
     std::size_t vehicles = 0;
     int frames = 0;
@@ -31,8 +31,9 @@ void BM_RacerFrame(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(demo.runtime().world().objectCount());
 }
 BENCHMARK(BM_RacerFrame)
-    ->Arg(2)
-    ->Arg(4)
+    ->ArgName("night")
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(kTimedFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,8 @@ find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(spdlog CONFIG REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
+# Scene files. Debian's 0.7 package exports the plain target name `yaml-cpp`.
+find_package(yaml-cpp CONFIG REQUIRED)
 # The prebuilt libstb: its headers are used without any *_IMPLEMENTATION define.
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 

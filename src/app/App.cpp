@@ -12,6 +12,7 @@
 #include "frontend/FrontEnd.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scenefile/SceneLibrary.h"
 #include "platform/store/DataFolder.h"
 #include "platform/time/FixedClock.h"
 #include "platform/time/RealClock.h"
@@ -113,6 +114,10 @@ void App::startDemo() {
     if (headless && !seconds) {
         seconds = kDefaultDemoSeconds;
     }
+    if (startScene_ < 0) {
+        startScene_ =
+            options_.demo == "racer" ? sceneIndex(kRacerDemoSceneName) : playSceneIndex();
+    }
     demo_ = std::make_unique<DemoDriver>(std::cout, options_.demo, headless, seconds);
 }
 
@@ -135,12 +140,26 @@ bool App::openSaveData() {
     return true;
 }
 
+int App::playSceneIndex() const {
+    return sceneIndex(kPlaySceneName);
+}
+
+int App::sceneIndex(const char* name) const {
+    const SceneInfo* scene = runtime_->scenes().find(std::string_view(name));
+    return scene != nullptr ? scene->index : BuildTable::kFirstLoading;
+}
+
 bool App::chooseStartScene() {
+    if (runtime_->scenes().table().empty()) {
+        // The build table's own error line says what is wrong with it.
+        std::cerr << "quorvik: no scenes: the build table "
+                  << SceneLibrary::defaultFolder().string()
+                  << "/build.yaml cannot be read (QUORVIK_SCENES names another scenes folder)\n";
+        return false;
+    }
     if (options_.scene.empty()) {
-        // Until the loading screens, the hub and the menus are built, a plain start opens the
-        // drop game's play scene, so that there is a game to play; the racer's demo its first
-        // level.
-        startScene_ = options_.demo == "racer" ? BuildTable::kHighway : BuildTable::kGamePlay;
+        // A plain start begins at the first scene, as on the phone, and walks on by itself into
+        // the hub; a demo without a scene starts in its game (startDemo).
         return true;
     }
     const SceneManager& scenes = runtime_->scenes();

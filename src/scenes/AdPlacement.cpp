@@ -5,15 +5,9 @@
 #include "platform/scene/World.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/SceneKit.h"
-#include "services/AdViewScene.h"
-#include "services/AppAds.h"
-#include "services/InterstitialAdScene.h"
 #include "services/OfflineAds.h"
-#include "services/PushMessageController.h"
 #include "services/RewardedVideoAdScene.h"
 #include "services/SceneAds.h"
-#include "services/takeScreenShot.h"
-#include "services/videoads.h"
 
 namespace quorvik {
 
@@ -36,19 +30,6 @@ std::vector<std::string> numbered(const std::string& prefix, int count) {
 }
 
 }  // namespace
-
-void AdPlacement::firstScene(World& w) {
-    SceneObject& keeper = SceneKit::object(w, "AppAds");
-    keeper.add<AppAds>();
-    keeper.add<videoads>();
-    keeper.add<PushMessageController>();
-    keeper.add<takeScreenShot>();
-
-    SceneObject& interstitial = SceneKit::object(w, "InterstitialAdScene");
-    interstitial.add<InterstitialAdScene>().statusLabel = hiddenStatusLabel(w, interstitial);
-    SceneObject& banner = SceneKit::object(w, "AdViewScene");
-    banner.add<AdViewScene>().statusLabel = hiddenStatusLabel(w, banner);
-}
 
 void AdPlacement::dropPlayScene(World& w) {
     SceneKit::object(w, "SceneAds").add<SceneAds>();

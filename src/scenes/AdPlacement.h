@@ -4,14 +4,10 @@ namespace quorvik {
 
 class World;
 
-// Where the ad and device services stand in the scenes: one function per scene, called by its
-// builder.
+// Where the ad services stand in the scenes still built in code (the first scene's are in its
+// file): one function per scene, called by its builder.
 class AdPlacement {
   public:
-    // The first scene: the app-wide ad keeper with the video network, push and screenshot key
-    // beside it, and the secondary network's interstitial and banner adapters. All survive
-    // every load.
-    static void firstScene(World& world);
     // The drop game's play scene: its primary-network controller, the secondary rewarded video
     // and the house ads.
     static void dropPlayScene(World& world);

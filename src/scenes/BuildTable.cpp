@@ -1,8 +1,11 @@
 #include "scenes/BuildTable.h"
 
+#include <memory>
+
 #include "platform/scene/SceneManager.h"
+#include "platform/scenefile/SceneLibrary.h"
+#include "platform/scenefile/SceneTable.h"
 #include "scenes/CityScene.h"
-#include "scenes/FirstLoadingScene.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/HighwayScene.h"
 #include "scenes/NightScene.h"
@@ -10,21 +13,19 @@
 
 namespace quorvik {
 
-void BuildTable::install(SceneManager& scenes) {
-    // Scene names are data: the games load several of these by name. The names of 0, 1, 6 and
-    // 9 are never used to load them and only label the table.
-    scenes.define(kFirstLoading, "FirstLoading", FirstLoadingScene::build);
-    scenes.define(kRacerMenu, "RacerMenu", {});
-    scenes.define(kHighway, "highWayGameplay", HighwayScene::build);
-    scenes.define(kCity, "cityGameplay", CityScene::build);
-    scenes.define(kNight, "NightGameplay", NightScene::build);
-    scenes.define(kUrban, "UrbanGameplay", UrbanScene::build);
-    scenes.define(kDropSplash, "DropSplash", {});
-    scenes.define(kMainMenu, "MainMenu", {});
-    // The play scene reloads itself by index as well as by name, so it has one.
-    scenes.define(kGamePlay, "GamePlay", GamePlayScene::build);
-    scenes.define(kHub, "Hub", {});
-    scenes.define(kNativeAd, "NativeAdScene", {});
+bool BuildTable::install(SceneManager& scenes) {
+    auto library = std::make_shared<SceneLibrary>(SceneLibrary::defaultFolder());
+    if (!SceneTable::install(library, scenes)) {
+        return false;
+    }
+    // The play scene is still built in code until its file is written.
+    scenes.setBuilder("GamePlay", GamePlayScene::build);
+    // The racer's four levels are one level builder with four looks.
+    scenes.setBuilder("highWayGameplay", HighwayScene::build);
+    scenes.setBuilder("cityGameplay", CityScene::build);
+    scenes.setBuilder("NightGameplay", NightScene::build);
+    scenes.setBuilder("UrbanGameplay", UrbanScene::build);
+    return true;
 }
 
 }  // namespace quorvik

@@ -4,23 +4,15 @@ namespace quorvik {
 
 class SceneManager;
 
-// The app's scenes by build index and name, each bound to its builder. A scene whose content
-// has not been built yet is an empty placeholder.
+// The app's scenes, read from the build table file of the scenes folder (scenes/build.yaml,
+// or $QUORVIK_SCENES/build.yaml), with the generators their files may call.
 class BuildTable {
   public:
+    // Every run starts with the scene at build index 0.
     static constexpr int kFirstLoading = 0;
-    static constexpr int kRacerMenu = 1;
-    static constexpr int kHighway = 2;
-    static constexpr int kCity = 3;
-    static constexpr int kNight = 4;
-    static constexpr int kUrban = 5;
-    static constexpr int kDropSplash = 6;
-    static constexpr int kMainMenu = 7;
-    static constexpr int kGamePlay = 8;
-    static constexpr int kHub = 9;
-    static constexpr int kNativeAd = 10;
 
-    static void install(SceneManager& scenes);
+    // False, with the error logged, when the table cannot be read.
+    static bool install(SceneManager& scenes);
 };
 
 }  // namespace quorvik

@@ -73,12 +73,11 @@ const char* DropTemplates::segment(int variant) {
 void DropTemplates::define(World& world, const std::shared_ptr<Material>& segmentMaterial,
                            const std::shared_ptr<Material>& edgeMaterial) {
     for (int v = 0; v < MeshCatalog::kRingSegmentVariants; ++v) {
-        world.templates().define(segment(v),
-                                 [v, segmentMaterial, edgeMaterial](World& w) -> SceneObject& {
-                                     return buildSegment(w, v, segmentMaterial, edgeMaterial);
-                                 });
+        world.templates().define(segment(v), [v, segmentMaterial, edgeMaterial](World& w) {
+            return &buildSegment(w, v, segmentMaterial, edgeMaterial);
+        });
     }
-    world.templates().define(kBananaPopup, buildBananaPopup);
+    world.templates().define(kBananaPopup, [](World& w) { return &buildBananaPopup(w); });
 }
 
 }  // namespace quorvik

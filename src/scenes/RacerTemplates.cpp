@@ -158,19 +158,19 @@ SceneObject& buildVehicle(World& w, const Vehicle& v) {
 void RacerTemplates::define(World& world) {
     TemplateLibrary& t = world.templates();
     for (int look = 0; look < kBikes; ++look) {
-        t.define(bikeName(look), [look](World& w) -> SceneObject& { return buildBike(w, look); });
+        t.define(bikeName(look), [look](World& w) { return &buildBike(w, look); });
     }
     for (const Vehicle& v : kVehicles) {
-        t.define(v.name, [&v](World& w) -> SceneObject& { return buildVehicle(w, v); });
+        t.define(v.name, [&v](World& w) { return &buildVehicle(w, v); });
     }
-    t.define("CoinSparkle", [](World& w) -> SceneObject& {
-        return burst(w, "CoinSparkle", Color::bytes(255, 220, 60), 160.0f, 0.18f, 0.4f);
+    t.define("CoinSparkle", [](World& w) {
+        return &burst(w, "CoinSparkle", Color::bytes(255, 220, 60), 160.0f, 0.18f, 0.4f);
     });
-    t.define("CrashBurst", [](World& w) -> SceneObject& {
-        return burst(w, "CrashBurst", Color::bytes(255, 150, 40), 260.0f, 0.4f, 0.8f);
+    t.define("CrashBurst", [](World& w) {
+        return &burst(w, "CrashBurst", Color::bytes(255, 150, 40), 260.0f, 0.4f, 0.8f);
     });
-    t.define("HeavyCrashBurst", [](World& w) -> SceneObject& {
-        return burst(w, "HeavyCrashBurst", Color::bytes(200, 200, 210), 200.0f, 0.7f, 1.2f);
+    t.define("HeavyCrashBurst", [](World& w) {
+        return &burst(w, "HeavyCrashBurst", Color::bytes(200, 200, 210), 200.0f, 0.7f, 1.2f);
     });
 }
 

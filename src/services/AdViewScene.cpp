@@ -36,7 +36,6 @@ void AdViewScene::onCreated() {
 }
 
 void AdViewScene::onStarted() {
-    object().setSurvivesLoads(true);
     instance = this;
     LoadBanner();
 }

@@ -32,8 +32,8 @@ AdNetworks* AppAds::networks() const {
 
 void AppAds::onCreated() {
     instance = this;
-    // Marked here as well as at start, so that a load requested before the first frame does
-    // not take the keeper with it.
+    // Marked at once rather than at start, so that a load requested before the first frame
+    // does not take the keeper with it.
     object().setSurvivesLoads(true);
 }
 
@@ -44,7 +44,6 @@ void AppAds::onStarted() {
     }
     ads->primary().setPauseAppWhileShowing(true);
     ads->primary().initialize(BuildSettings::kPrimaryAppId);
-    object().setSurvivesLoads(true);
     RequestInterstitialAds();
     rewardBasedVideo = ads->primary().rewardedVideo();
     RequestRewardVideoAd();

@@ -45,7 +45,6 @@ void InterstitialAdScene::onCreated() {
 }
 
 void InterstitialAdScene::onStarted() {
-    object().setSurvivesLoads(true);
     LoadInterstitial();
     instance = this;
 }

@@ -1,5 +1,7 @@
 #include "services/PushMessageController.h"
 
+#include <spdlog/fmt/fmt.h>
+
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
@@ -45,10 +47,10 @@ void PushMessageController::onDestroyed() {
 
 std::string PushMessageController::shortenedToken(const std::string& token) {
     if (token.size() <= kTokenShownCharacters) {
-        return "(" + std::to_string(token.size()) + " characters)";
+        return fmt::format("({} characters)", token.size());
     }
-    return token.substr(0, kTokenShownCharacters) + "... (" + std::to_string(token.size()) +
-           " characters)";
+    return fmt::format("{}... ({} characters)", token.substr(0, kTokenShownCharacters),
+                       token.size());
 }
 
 void PushMessageController::OnTokenReceived(const std::string& token) {

@@ -68,10 +68,10 @@ TEST_F(LifecycleTest, InactiveObjectWakesWhenActivatedAndStartsNextFrame) {
 
 TEST_F(LifecycleTest, TemplateCopyMidFrameComesToLifeInTheCallAndStartsNextFrame) {
     Journal& j = journal;
-    world().templates().define("probe", [&](World& w) -> SceneObject& {
+    world().templates().define("probe", [&](World& w) {
         SceneObject& o = w.create("copy");
         addProbe(o, j, "copy");
-        return o;
+        return &o;
     });
     defineScene(0, "A", [&](World& w) { w.create("spawner").add<Spawner>().journal = &j; });
     runtime->loadNow(0);

@@ -9,6 +9,7 @@
 #include "app/demo/DemoBot.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/store/DataFolder.h"
@@ -150,6 +151,15 @@ bool ScenarioRunner::setUp(const Options& options) {
     }
     folder_ = folder;
     seed_ = options.seed;
+    for (const ClassInfo* info : Registry::shared().classes()) {
+        for (const FieldInfo& field : info->fields()) {
+            const bool plain = field.type == "string" || field.type == "int" ||
+                               field.type == "float" || field.type == "bool";
+            if (field.isStatic && !field.isArray && plain) {
+                classWideDefaults_.emplace_back(&field, field.read(nullptr, 0));
+            }
+        }
+    }
     if (!start(error)) {
         errors_.push_back(fileName_ + ": " + error);
         return false;
@@ -179,6 +189,11 @@ bool ScenarioRunner::restart(std::string& error) {
     runtime_->shutdown();
     runtime_.reset();
     bot_.reset();
+    // A new process starts with the class-wide values as they were at the first start (handles
+    // empty by themselves with their objects).
+    for (const auto& [field, value] : classWideDefaults_) {
+        field->write(nullptr, 0, value);
+    }
     return start(error);
 }
 

@@ -20,6 +20,7 @@ class DemoBot;
 class FixedClock;
 class Runtime;
 class SceneObject;
+struct FieldInfo;
 
 // Runs a scenario file headless: every line is checked first (a file error stops it before
 // anything runs), then the commands drive the app frame by frame and the checks are counted.
@@ -93,6 +94,8 @@ class ScenarioRunner {
     FixedClock* clock_ = nullptr;
     std::filesystem::path tempDir_;
     std::filesystem::path folder_;
+    // The class-wide values before the first frame, for a restart.
+    std::vector<std::pair<const FieldInfo*, Value>> classWideDefaults_;
     std::uint64_t seed_ = 1;
     const ScenarioLine* current_ = nullptr;
     int passed_ = 0;

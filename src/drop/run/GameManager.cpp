@@ -16,7 +16,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "profile/GameData.h"
-#include "scenes/BuildTable.h"
 #include "services/AdChains.h"
 
 namespace quorvik {
@@ -28,6 +27,9 @@ constexpr float kPowerBarDrainPerSecond = 0.2f;
 constexpr float kRecycleDrop = 200.0f;
 constexpr float kFallSpeedAfterTap = 9.0f;
 constexpr float kContinueSlideSeconds = 0.4f;
+// Loaded by build index: the drop game's menu and the hub.
+constexpr int kMenuScene = 7;
+constexpr int kHubScene = 9;
 
 void setText(const Handle<TextLabel>& label, const std::string& text) {
     if (TextLabel* l = label.get()) {
@@ -101,7 +103,7 @@ void GameManager::onFrame() {
     // changes.
     const Input* input = runtime().service<Input>();
     if (input != nullptr && input->keyHeld("back")) {
-        scenes().load(BuildTable::kMainMenu);
+        scenes().load(kMenuScene);
         AdChains::chainA(runtime());
     }
     drainPowerBar();
@@ -181,7 +183,7 @@ void GameManager::TapToPlay() {
 }
 
 void GameManager::Home() {
-    scenes().load(BuildTable::kHub);
+    scenes().load(kHubScene);
     AdChains::chainA(runtime());
 }
 

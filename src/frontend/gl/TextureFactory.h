@@ -47,6 +47,8 @@ class TextureFactory {
     static Picture road();
     static Picture windows();
     static Picture skyline();
+    static Picture dropTile(int width, int height);
+    static Picture racerTile();
 };
 
 }  // namespace quorvik

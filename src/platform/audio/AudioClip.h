@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/FieldSource.h"
 #include "platform/core/Value.h"
 
 namespace quorvik {
@@ -14,6 +15,8 @@ class AudioClip {
     // A negative length (or one that is not a number) counts as 0.
     AudioClip(std::string name, float length);
     static std::shared_ptr<AudioClip> make(std::string name, float length);
+    // {name, length} as a scene file writes it; nullptr once `in` has been told why not.
+    static std::shared_ptr<AudioClip> fromFile(const FieldSource& in);
 
     const std::string& name() const { return name_; }
     float length() const { return length_; }
@@ -26,7 +29,8 @@ class AudioClip {
 template <typename T, typename Enable>
 struct FieldTraits;
 
-// A clip field reads as the clip's name; clips are wired by the scene builders.
+// A clip field reads as the clip's name. A scene file names one of its clips or writes one in
+// place as {name, length}.
 template <>
 struct FieldTraits<std::shared_ptr<AudioClip>, void> {
     static constexpr const char* kName = "clip";
@@ -34,6 +38,7 @@ struct FieldTraits<std::shared_ptr<AudioClip>, void> {
         return v != nullptr ? v->name() : std::string();
     }
     static bool write(std::shared_ptr<AudioClip>&, const Value&) { return false; }
+    static bool load(std::shared_ptr<AudioClip>& v, const FieldSource& in);
 };
 
 }  // namespace quorvik

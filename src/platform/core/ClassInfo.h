@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
+#include "platform/core/FieldSource.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Value.h"
 #include "platform/scene/Behaviour.h"
@@ -73,6 +75,15 @@ struct FieldTraits<std::string> {
         }
         return false;
     }
+    // A file's plain 0 or true is still a text here: a label reads "0" until the score comes.
+    static bool load(std::string& v, const FieldSource& in) {
+        auto text = in.text();
+        if (!text) {
+            return in.fail("expects a text");
+        }
+        v = std::move(*text);
+        return true;
+    }
 };
 
 template <>
@@ -102,12 +113,24 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
 };
 
 // A reference to an object reads as that object; a reference to a component reads as the
-// component's object. References are wired by the scene builders, not written by name.
+// component's object. A scene file writes one as a path within the scene ("Canvas/Score"),
+// and a component one optionally with the class after a colon ("Canvas/Score:TextLabel");
+// null leaves it empty.
+namespace detail {
+// The object a path text names; nullptr after reporting why (or for null).
+SceneObject* objectAtPath(std::string_view path, const FieldSource& in);
+// The component that a path text names: after ":Class" that class's component on the object,
+// otherwise its first component that `fits`; nullptr after reporting why.
+Behaviour* componentAtPath(const FieldSource& in, const std::type_info& expected,
+                           bool (*fits)(Behaviour&));
+}  // namespace detail
+
 template <>
 struct FieldTraits<Handle<SceneObject>> {
     static constexpr const char* kName = "object";
     static Value read(const Handle<SceneObject>& v) { return v.get(); }
     static bool write(Handle<SceneObject>&, const Value&) { return false; }
+    static bool load(Handle<SceneObject>& v, const FieldSource& in);
 };
 
 template <typename C>
@@ -119,6 +142,19 @@ struct FieldTraits<Handle<C>, std::enable_if_t<std::is_base_of_v<Behaviour, C>>>
     }
     static bool write(Handle<C>&, const Value&) { return false; }
     static Behaviour* component(const Handle<C>& v) { return v.get(); }
+    static bool load(Handle<C>& v, const FieldSource& in) {
+        if (in.isNull()) {
+            v.reset();
+            return true;
+        }
+        Behaviour* found = detail::componentAtPath(
+            in, typeid(C), [](Behaviour& b) { return dynamic_cast<C*>(&b) != nullptr; });
+        if (found == nullptr) {
+            return false;
+        }
+        v = Handle<C>(dynamic_cast<C*>(found));
+        return true;
+    }
 };
 
 template <>
@@ -131,6 +167,17 @@ struct FieldTraits<TemplateRef> {
             return true;
         }
         return false;
+    }
+    static bool load(TemplateRef& v, const FieldSource& in) {
+        auto text = in.text();
+        if (!text) {
+            return in.fail("expects a template name");
+        }
+        if (!in.hasTemplate(*text)) {
+            return in.fail("names no template \"" + *text + "\"");
+        }
+        v.name = std::move(*text);
+        return true;
     }
 };
 
@@ -146,6 +193,12 @@ struct FieldInfo {
     std::function<int(Behaviour* instance)> size;
     // For references to components: the component itself (read gives its object).
     std::function<Behaviour*(Behaviour* instance, int index)> component;
+    // Sets the whole field from a scene file (an array from a list); false once `source` has
+    // been told why not.
+    std::function<bool(Behaviour* instance, const FieldSource& source)> load;
+    // Why a value read back after a load is refused (empty when it is fine), for fields with
+    // rules of their own, such as a mesh name the catalogue must know.
+    std::function<std::string(const Value& value)> check;
 };
 
 // One operation callable by name: from a delayed or repeating call, a button binding, a tween
@@ -154,6 +207,10 @@ struct OperationInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
     std::function<void(Behaviour& instance, const Value& arg)> call;
+    // For operations that answer a value (empty otherwise): the type name and the call that
+    // gives the answer. `call` runs the same operation and drops the answer.
+    std::string returns;
+    std::function<Value(Behaviour& instance, const Value& arg)> evaluate;
 };
 
 // What a class declares about itself, filled by its static describe(ClassInfo&).
@@ -174,10 +231,20 @@ class ClassInfo {
     ClassInfo& field(std::string name, M C::*member);
     template <typename M>
     ClassInfo& staticField(std::string name, M* variable);
+    // Gives the field described last a rule that scene files must keep (FieldInfo::check).
+    ClassInfo& accepting(std::function<std::string(const Value&)> check);
     template <typename C, typename... A>
     ClassInfo& op(std::string name, void (C::*method)(A...));
     template <typename C, typename... A>
     ClassInfo& op(std::string name, Routine (C::*method)(A...));
+    // Operations that answer a bool, int, float or text.
+    template <typename R, typename C, typename... A>
+    requires(!std::is_void_v<R> && !std::is_same_v<R, Routine>) ClassInfo& op(std::string name,
+                                                                              R (C::*method)(A...)
+                                                                                  const);
+    template <typename R, typename C, typename... A>
+    requires(!std::is_void_v<R> && !std::is_same_v<R, Routine>) ClassInfo& op(std::string name,
+                                                                              R (C::*method)(A...));
 
     // Adds a component of this class to `object` (tools and test fixtures); nullptr for a class
     // that is not a component.
@@ -195,6 +262,9 @@ class ClassInfo {
     static constexpr ArgKind argKindOf();
     template <typename A>
     static auto argFrom(const Value& value);
+    // `invoke(component, args...)` gives the answer of type R.
+    template <typename R, typename... A, typename F>
+    ClassInfo& answeringOp(std::string name, F invoke);
 
     std::string name_;
     int executionOrder_ = 0;
@@ -215,7 +285,29 @@ struct IsVector<std::vector<T, A>> : std::true_type {
 };
 
 template <typename E>
-concept ComponentReference = requires(const E& e) { FieldTraits<E>::component(e); };
+concept ComponentReference = requires(const E& e) {
+    FieldTraits<E>::component(e);
+};
+
+template <typename T>
+concept LoadsFromSource = requires(T& v, const FieldSource& s) {
+    FieldTraits<T>::load(v, s);
+};
+
+// What a file wrote, for the message that refuses it.
+std::string sourceText(const FieldSource& in);
+
+template <typename T>
+bool loadValue(T& v, const FieldSource& in) {
+    if constexpr (LoadsFromSource<T>) {
+        return FieldTraits<T>::load(v, in);
+    } else {
+        if (FieldTraits<T>::write(v, in.value())) {
+            return true;
+        }
+        return in.fail(std::string("expects ") + FieldTraits<T>::kName + ", not " + sourceText(in));
+    }
+}
 
 template <typename M>
 void describeStorage(FieldInfo& info, std::function<M*(Behaviour*)> locate) {
@@ -247,6 +339,19 @@ void describeStorage(FieldInfo& info, std::function<M*(Behaviour*)> locate) {
             }
             return FieldTraits<E>::write((*v)[static_cast<std::size_t>(index)], value);
         };
+        info.load = [locate](Behaviour* b, const FieldSource& in) {
+            if (!in.isList()) {
+                return in.fail("expects a list, not " + sourceText(in));
+            }
+            M items(in.size());
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (!loadValue(items[i], *in.item(i))) {
+                    return false;
+                }
+            }
+            *locate(b) = std::move(items);
+            return true;
+        };
     } else {
         if constexpr (ComponentReference<M>) {
             info.component = [locate](Behaviour* b, int) {
@@ -258,6 +363,9 @@ void describeStorage(FieldInfo& info, std::function<M*(Behaviour*)> locate) {
         info.read = [locate](Behaviour* b, int) { return FieldTraits<M>::read(*locate(b)); };
         info.write = [locate](Behaviour* b, int, const Value& value) {
             return FieldTraits<M>::write(*locate(b), value);
+        };
+        info.load = [locate](Behaviour* b, const FieldSource& in) {
+            return loadValue(*locate(b), in);
         };
     }
 }
@@ -346,6 +454,47 @@ ClassInfo& ClassInfo::op(std::string name, Routine (C::*method)(A...)) {
     }
     operations_.push_back(std::move(info));
     return *this;
+}
+
+template <typename R, typename... A, typename F>
+ClassInfo& ClassInfo::answeringOp(std::string name, F invoke) {
+    static_assert(sizeof...(A) <= 1, "operations called by name take at most one argument");
+    using T = std::remove_cvref_t<R>;
+    OperationInfo info;
+    info.name = std::move(name);
+    info.returns = FieldTraits<T>::kName;
+    if constexpr (sizeof...(A) == 0) {
+        info.arg = ArgKind::None;
+        info.evaluate = [invoke](Behaviour& b, const Value&) -> Value {
+            return FieldTraits<T>::read(invoke(b));
+        };
+    } else {
+        info.arg = (argKindOf<A>(), ...);
+        info.evaluate = [invoke](Behaviour& b, const Value& v) -> Value {
+            return FieldTraits<T>::read(invoke(b, argFrom<A>(v)...));
+        };
+    }
+    info.call = [evaluate = info.evaluate](Behaviour& b, const Value& v) { evaluate(b, v); };
+    operations_.push_back(std::move(info));
+    return *this;
+}
+
+template <typename R, typename C, typename... A>
+requires(!std::is_void_v<R> &&
+         !std::is_same_v<R, Routine>) ClassInfo& ClassInfo::op(std::string name,
+                                                               R (C::*method)(A...) const) {
+    return answeringOp<R, A...>(std::move(name), [method](Behaviour& b, auto&&... a) {
+        return (static_cast<const C&>(b).*method)(std::forward<decltype(a)>(a)...);
+    });
+}
+
+template <typename R, typename C, typename... A>
+requires(!std::is_void_v<R> &&
+         !std::is_same_v<R, Routine>) ClassInfo& ClassInfo::op(std::string name,
+                                                               R (C::*method)(A...)) {
+    return answeringOp<R, A...>(std::move(name), [method](Behaviour& b, auto&&... a) {
+        return (static_cast<C&>(b).*method)(std::forward<decltype(a)>(a)...);
+    });
 }
 
 }  // namespace quorvik

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <map>
-#include <type_traits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -49,8 +49,10 @@ class Registry {
     // The operation `name` of `info`, or nullptr after logging the error line.
     static const OperationInfo* resolve(const ClassInfo& info, std::string_view name);
 
-  private:
+    // A type's name as the registry knows it: without namespaces.
     static std::string demangle(const char* mangled);
+
+  private:
     ClassInfo& add(std::type_index key, std::string name);
 
     std::vector<std::unique_ptr<ClassInfo>> owned_;

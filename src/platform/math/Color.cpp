@@ -67,4 +67,25 @@ bool Color::parse(std::string_view text, Color& out) {
     return parseFloats(text, out);
 }
 
+bool FieldTraits<Color, void>::load(Color& v, const FieldSource& in) {
+    if (in.isList() && (in.size() == 3 || in.size() == 4)) {
+        float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            Value out;
+            if (!coerceArg(ArgKind::Float, in.item(i)->value(), out)) {
+                return in.item(i)->fail("expects a number for a colour channel");
+            }
+            channels[i] = std::get<float>(out);
+        }
+        v = Color(channels[0], channels[1], channels[2], channels[3]);
+        return true;
+    }
+    auto written = in.text();
+    if (written && Color::parse(*written, v)) {
+        return true;
+    }
+    return in.fail("expects a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]), not " +
+                   (written ? "\"" + *written + "\"" : std::string("that")));
+}
+
 }  // namespace quorvik

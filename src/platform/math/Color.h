@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/FieldSource.h"
 #include "platform/core/Value.h"
 
 namespace quorvik {
@@ -43,7 +44,8 @@ template <typename T, typename Enable>
 struct FieldTraits;
 
 // A described colour field reads as its text form and is written from text, so that a script
-// can set one without a value kind of its own.
+// can set one without a value kind of its own. A scene file writes "#RRGGBB", "#RRGGBBAA" or
+// a list of three or four channels 0..1.
 template <>
 struct FieldTraits<Color, void> {
     static constexpr const char* kName = "color";
@@ -52,6 +54,7 @@ struct FieldTraits<Color, void> {
         const auto* text = std::get_if<std::string>(&in);
         return text != nullptr && Color::parse(*text, v);
     }
+    static bool load(Color& v, const FieldSource& in);
 };
 
 }  // namespace quorvik

@@ -73,4 +73,101 @@ void Material::setTextureScale(std::string_view property, const Vec2& scale) {
     slot(property).scale = scale;
 }
 
+namespace {
+
+bool loadColors(Material& m, const FieldSource& in) {
+    if (!in.isMap()) {
+        return in.fail("expects a map of colour properties");
+    }
+    for (const std::string& property : in.keys()) {
+        Color c;
+        if (!FieldTraits<Color, void>::load(c, *in.member(property))) {
+            return false;
+        }
+        m.setColor(property, c);
+    }
+    return true;
+}
+
+bool loadVec2(Vec2& v, const FieldSource& in) {
+    return FieldTraits<Vec2, void>::write(v, in.value()) || in.fail("expects [x, y]");
+}
+
+bool loadTextures(Material& m, const FieldSource& in) {
+    if (!in.isMap()) {
+        return in.fail("expects a map of texture properties");
+    }
+    for (const std::string& property : in.keys()) {
+        auto slot = in.member(property);
+        if (auto picture = slot->text()) {
+            m.setTexture(property, *picture);
+            continue;
+        }
+        if (!slot->isMap() || !onlyKeys(*slot, {"picture", "offset", "scale"})) {
+            return slot->isMap() ? false
+                                 : slot->fail("expects a picture name or {picture, offset, scale}");
+        }
+        if (auto picture = slot->member("picture")) {
+            auto name = picture->text();
+            if (!name) {
+                return picture->fail("expects a picture name");
+            }
+            m.setTexture(property, *name);
+        }
+        Vec2 v;
+        if (auto offset = slot->member("offset")) {
+            if (!loadVec2(v, *offset)) {
+                return false;
+            }
+            m.setTextureOffset(property, v);
+        }
+        if (auto scale = slot->member("scale")) {
+            if (!loadVec2(v, *scale)) {
+                return false;
+            }
+            m.setTextureScale(property, v);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Material> Material::fromFile(const FieldSource& in) {
+    if (!in.isMap()) {
+        return in.fail("expects a material name or a material"), nullptr;
+    }
+    if (!onlyKeys(in, {"name", "shader", "color", "colors", "textures"})) {
+        return nullptr;
+    }
+    std::string name = "material";
+    std::string shader = "standard";
+    if (auto n = in.member("name"); n && n->text()) {
+        name = *n->text();
+    }
+    if (auto s = in.member("shader"); s && s->text()) {
+        shader = *s->text();
+    }
+    auto m = make(std::move(name), std::move(shader));
+    if (auto c = in.member("color")) {
+        Color main;
+        if (!FieldTraits<Color, void>::load(main, *c)) {
+            return nullptr;
+        }
+        m->setColor(main);
+    }
+    if (auto colors = in.member("colors"); colors && !loadColors(*m, *colors)) {
+        return nullptr;
+    }
+    if (auto textures = in.member("textures"); textures && !loadTextures(*m, *textures)) {
+        return nullptr;
+    }
+    return m;
+}
+
+bool FieldTraits<std::shared_ptr<Material>, void>::load(std::shared_ptr<Material>& v,
+                                                        const FieldSource& in) {
+    return loadAsset(v, in, "material", &Material::fromFile);
+}
+
 }  // namespace quorvik

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/FieldSource.h"
 #include "platform/core/Value.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
@@ -30,6 +31,9 @@ class Material {
     static std::shared_ptr<Material> make(std::string name, std::string shader = "standard");
     // A separate copy with every property, named after this one.
     std::shared_ptr<Material> copy() const;
+    // A material as a scene file writes it: {name, shader, color, colors: {property: colour},
+    // textures: {property: {picture, offset, scale}}}; nullptr once `in` has been told why not.
+    static std::shared_ptr<Material> fromFile(const FieldSource& in);
 
     const std::string& name() const { return name_; }
     const std::string& shader() const { return shader_; }
@@ -66,7 +70,8 @@ class Material {
 template <typename T, typename Enable>
 struct FieldTraits;
 
-// A material field reads as the material's name; materials are wired by the scene builders.
+// A material field reads as the material's name. A scene file names one of its shared
+// materials, or writes a material in place: that one belongs to this field alone.
 template <>
 struct FieldTraits<std::shared_ptr<Material>, void> {
     static constexpr const char* kName = "material";
@@ -74,6 +79,7 @@ struct FieldTraits<std::shared_ptr<Material>, void> {
         return v != nullptr ? v->name() : std::string();
     }
     static bool write(std::shared_ptr<Material>&, const Value&) { return false; }
+    static bool load(std::shared_ptr<Material>& v, const FieldSource& in);
 };
 
 }  // namespace quorvik

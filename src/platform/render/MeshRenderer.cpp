@@ -21,7 +21,14 @@ Mat4 localToWorld(const SceneObject& object) {
 }  // namespace
 
 void MeshRenderer::describe(ClassInfo& c) {
-    c.field("mesh", &MeshRenderer::mesh_).field("materials", &MeshRenderer::materials_);
+    c.field("mesh", &MeshRenderer::mesh_)
+        .accepting([](const Value& mesh) {
+            const auto* name = std::get_if<std::string>(&mesh);
+            return name == nullptr || name->empty() || MeshCatalog::has(*name)
+                       ? std::string()
+                       : "names no mesh \"" + *name + "\" of the catalogue";
+        })
+        .field("materials", &MeshRenderer::materials_);
 }
 
 MeshRenderer::MeshRenderer(std::string mesh, std::shared_ptr<Material> material) {
@@ -55,8 +62,9 @@ void MeshRenderer::setSharedMaterial(std::shared_ptr<Material> material, int ind
     const auto slot = static_cast<std::size_t>(index);
     if (slot >= materials_.size()) {
         materials_.resize(slot + 1);
-        owned_.resize(slot + 1, false);
     }
+    // A scene file sets the slots as a whole, so the own-instance marks catch up here.
+    owned_.resize(materials_.size(), false);
     materials_[slot] = std::move(material);
     owned_[slot] = false;
 }
@@ -69,8 +77,8 @@ Material& MeshRenderer::material(int index) {
     }
     if (materials_.empty()) {
         materials_.push_back(nullptr);
-        owned_.push_back(false);
     }
+    owned_.resize(materials_.size(), false);
     const auto slot = static_cast<std::size_t>(index);
     if (!owned_[slot]) {
         materials_[slot] =
@@ -81,7 +89,8 @@ Material& MeshRenderer::material(int index) {
 }
 
 bool MeshRenderer::ownsMaterial(int index) const {
-    return index >= 0 && index < materialCount() && owned_[static_cast<std::size_t>(index)];
+    const auto slot = static_cast<std::size_t>(index);
+    return index >= 0 && slot < owned_.size() && index < materialCount() && owned_[slot];
 }
 
 Color MeshRenderer::color() const {

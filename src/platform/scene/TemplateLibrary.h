@@ -11,8 +11,9 @@ namespace quorvik {
 class SceneObject;
 class World;
 
-// Builds one copy of a template's object tree in `world` and returns its root.
-using TemplateBuilder = std::function<SceneObject&(World&)>;
+// Builds one copy of a template's object tree in `world` and returns its root (nullptr, after
+// logging why, when the template cannot be built).
+using TemplateBuilder = std::function<SceneObject*(World&)>;
 
 // The named templates that components copy at run time (a "+5" popup, a ring segment).
 // Scene builders define them; defining a name again replaces it.

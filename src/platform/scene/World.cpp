@@ -119,7 +119,10 @@ SceneObject* World::instantiate(std::string_view name, const Vec3& position, con
     SceneObject* root = nullptr;
     {
         Build build(*this);
-        root = &(*builder)(*this);
+        root = (*builder)(*this);
+        if (root == nullptr) {
+            return nullptr;
+        }
         if (parent != nullptr) {
             root->setParent(parent, false);
         }
@@ -136,9 +139,11 @@ SceneObject* World::instantiate(const TemplateRef& ref, SceneObject& parent) {
         return nullptr;
     }
     Build build(*this);
-    SceneObject& root = (*builder)(*this);
-    root.setParent(&parent, false);
-    return &root;
+    SceneObject* root = (*builder)(*this);
+    if (root != nullptr) {
+        root->setParent(&parent, false);
+    }
+    return root;
 }
 
 SceneObject* World::instantiate(const TemplateRef& ref) {
@@ -148,7 +153,7 @@ SceneObject* World::instantiate(const TemplateRef& ref) {
         return nullptr;
     }
     Build build(*this);
-    return &(*builder)(*this);
+    return (*builder)(*this);
 }
 
 void World::destroy(SceneObject& object) {

@@ -7,6 +7,8 @@ namespace quorvik {
 
 void Button::describe(ClassInfo& c) {
     c.field("interactable", &Button::interactable)
+        .field("clickBindings", &Button::clickBindings)
+        .field("pressBindings", &Button::pressBindings)
         .op("Click", &Button::click)
         .op("Press", &Button::press);
 }

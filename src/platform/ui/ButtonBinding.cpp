@@ -1,5 +1,6 @@
 #include "platform/ui/ButtonBinding.h"
 
+#include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/scene/SceneObject.h"
@@ -25,4 +26,74 @@ void ButtonBinding::invoke(std::string_view buttonName) const {
     Registry::call(*receiver, operation, argument);
 }
 
+namespace {
+
+// The operation a binding calls on `object`, or nullptr after saying why.
+const OperationInfo* boundOperation(SceneObject& object, const std::string& component,
+                                    const std::string& operation, const FieldSource& in) {
+    for (const auto& c : object.components()) {
+        if (!component.empty() && c->classInfo().name() != component) {
+            continue;
+        }
+        if (const OperationInfo* op = c->classInfo().findOperation(operation)) {
+            return op;
+        }
+        if (!component.empty()) {
+            in.fail(component + " has no operation \"" + operation + "\"");
+            return nullptr;
+        }
+    }
+    if (!component.empty()) {
+        in.fail("\"" + object.name() + "\" has no " + component);
+    } else {
+        in.fail("no component of \"" + object.name() + "\" has an operation \"" + operation + "\"");
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool FieldTraits<ButtonBinding, void>::load(ButtonBinding& v, const FieldSource& in) {
+    if (!in.isMap()) {
+        return in.fail("expects {target, component, operation, argument}");
+    }
+    if (!onlyKeys(in, {"target", "component", "operation", "argument"})) {
+        return false;
+    }
+    auto target = in.member("target");
+    auto operation = in.member("operation");
+    if (target == nullptr || operation == nullptr || !operation->text()) {
+        return in.fail("a binding needs a target and an operation");
+    }
+    Handle<SceneObject> object;
+    if (!FieldTraits<Handle<SceneObject>>::load(object, *target)) {
+        return false;
+    }
+    if (object.empty()) {
+        return target->fail("a binding needs a target");
+    }
+    std::string component;
+    if (auto c = in.member("component")) {
+        if (!FieldTraits<std::string>::load(component, *c)) {
+            return false;
+        }
+    }
+    const std::string name = *operation->text();
+    const OperationInfo* op = boundOperation(*object, component, name, *operation);
+    if (op == nullptr) {
+        return false;
+    }
+    Value argument;
+    if (auto a = in.member("argument")) {
+        // Kept as written: a text argument stays a text even when it looks like a number.
+        argument = op->arg == ArgKind::String && a->text() ? Value(*a->text()) : a->value();
+        Value coerced;
+        if (!coerceArg(op->arg, argument, coerced)) {
+            return a->fail(name + " takes " + argKindName(op->arg) + ", not " +
+                           valueToText(argument));
+        }
+    }
+    v = ButtonBinding{std::move(object), std::move(component), name, std::move(argument)};
+    return true;
+}
 }  // namespace quorvik

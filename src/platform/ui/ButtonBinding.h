@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/FieldSource.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Value.h"
 
@@ -22,6 +23,20 @@ struct ButtonBinding {
     // Calls it; a target that is gone or a class that is not on it logs an error naming the
     // button (`buttonName`) and nothing else happens.
     void invoke(std::string_view buttonName) const;
+};
+
+template <typename T, typename Enable>
+struct FieldTraits;
+
+// A binding reads as "Class.Operation" (".Operation" when no class is named). A scene file
+// writes {target: PATH, component: CLASS, operation: NAME, argument: VALUE}; the class and the
+// argument may be left out, and the operation must exist where the binding points.
+template <>
+struct FieldTraits<ButtonBinding, void> {
+    static constexpr const char* kName = "binding";
+    static Value read(const ButtonBinding& v) { return v.component + "." + v.operation; }
+    static bool write(ButtonBinding&, const Value&) { return false; }
+    static bool load(ButtonBinding& v, const FieldSource& in);
 };
 
 }  // namespace quorvik

@@ -1,0 +1,139 @@
+#include "platform/scenefile/SceneLibrary.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/scene/World.h"
+#include "platform/scenefile/SceneFileBuilder.h"
+
+#ifndef QUORVIK_SCENES_DIR
+#define QUORVIK_SCENES_DIR "scenes"
+#endif
+
+namespace quorvik {
+
+namespace {
+
+constexpr const char* kTemplateFolder = "templates";
+constexpr const char* kExtension = ".yaml";
+
+}  // namespace
+
+std::filesystem::path SceneLibrary::defaultFolder() {
+    if (const char* env = std::getenv("QUORVIK_SCENES"); env != nullptr && *env != '\0') {
+        return env;
+    }
+    return QUORVIK_SCENES_DIR;
+}
+
+SceneLibrary::SceneLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+std::filesystem::path SceneLibrary::scenePath(std::string_view file) const {
+    return folder_ / std::filesystem::path(file);
+}
+
+std::filesystem::path SceneLibrary::templatePath(std::string_view name) const {
+    return folder_ / kTemplateFolder / (std::string(name) + kExtension);
+}
+
+bool SceneLibrary::hasTemplateFile(std::string_view name) const {
+    // A name is a file name, never a path: "../x" must not reach outside the folder.
+    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name == "." ||
+        name == "..") {
+        return false;
+    }
+    std::error_code ec;
+    return std::filesystem::is_regular_file(templatePath(name), ec);
+}
+
+std::vector<std::string> SceneLibrary::templateNames() const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_ / kTemplateFolder, ec)) {
+        if (entry.is_regular_file() && entry.path().extension() == kExtension) {
+            out.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::optional<YAML::Node> SceneLibrary::parse(const std::filesystem::path& path,
+                                              SceneFileError& error) {
+    const std::string key = path.string();
+    error = SceneFileError{key, 0, 0, {}};
+    std::error_code ec;
+    const auto stamp = std::filesystem::last_write_time(path, ec);
+    if (ec) {
+        error.message = "cannot read the file: " + ec.message();
+        return std::nullopt;
+    }
+    if (auto it = parsed_.find(key); it != parsed_.end() && it->second.stamp == stamp) {
+        return it->second.root;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error.message = "cannot read the file";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        YAML::Node root = YAML::Load(text.str());
+        parsed_[key] = Parsed{root, stamp};
+        return root;
+    } catch (const YAML::Exception& e) {
+        error.line = e.mark.is_null() ? 0 : e.mark.line + 1;
+        error.column = e.mark.is_null() ? 0 : e.mark.column + 1;
+        error.message = e.msg;
+        return std::nullopt;
+    }
+}
+
+void SceneLibrary::defineGenerator(std::string name, SceneGenerator generator) {
+    generators_[std::move(name)] = std::move(generator);
+}
+
+const SceneGenerator* SceneLibrary::generator(std::string_view name) const {
+    auto it = generators_.find(name);
+    return it != generators_.end() ? &it->second : nullptr;
+}
+
+bool SceneLibrary::buildScene(World& world, std::string_view file, SceneFileError* error) {
+    SceneFileBuilder builder(world, *this);
+    const bool ok = builder.buildScene(scenePath(file));
+    if (!ok) {
+        Log::errorf("{}", builder.error().text());
+        if (error != nullptr) {
+            *error = builder.error();
+        }
+        return false;
+    }
+    // The templates of the folder, for components to copy while this scene runs: their
+    // material names fall back to this scene's.
+    auto assets = builder.sceneAssets();
+    for (const std::string& name : templateNames()) {
+        world.templates().define(
+            name, [this, name, assets](World& w) { return buildTemplate(w, name, assets); });
+    }
+    return true;
+}
+
+SceneObject* SceneLibrary::buildTemplate(World& world, std::string_view name,
+                                         const std::shared_ptr<const SceneAssets>& sceneAssets,
+                                         SceneFileError* error) {
+    SceneFileBuilder builder(world, *this);
+    SceneObject* root = builder.buildTemplate(name, sceneAssets);
+    if (root == nullptr) {
+        Log::errorf("{}", builder.error().text());
+        if (error != nullptr) {
+            *error = builder.error();
+        }
+    }
+    return root;
+}
+
+}  // namespace quorvik

@@ -1,0 +1,129 @@
+#include "platform/scenefile/SceneTable.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scenefile/SceneLibrary.h"
+#include "platform/scenefile/YamlFieldSource.h"
+
+namespace quorvik {
+
+namespace {
+
+struct Entry {
+    int index = -1;
+    std::string name;
+    std::string file;
+};
+
+SceneFileError at(const std::string& file, const YAML::Node& node, std::string message) {
+    const YAML::Mark mark = node.Mark();
+    return {file, mark.is_null() ? 0 : mark.line + 1, mark.is_null() ? 0 : mark.column + 1,
+            std::move(message)};
+}
+
+bool safeRelative(const std::string& file) {
+    const std::filesystem::path p(file);
+    if (p.is_absolute() || file.empty()) {
+        return false;
+    }
+    for (const auto& part : p) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool readEntry(const YAML::Node& item, const std::string& path, const SceneLibrary& library,
+               Entry& out, SceneFileError& error) {
+    if (!item.IsMap()) {
+        error = at(path, item, "a scene is written {index, name, file}");
+        return false;
+    }
+    for (const auto& kv : item) {
+        const std::string& key = kv.first.Scalar();
+        const Value v = YamlFieldSource::scalarValue(kv.second);
+        if (key == "index" && std::holds_alternative<int>(v) && std::get<int>(v) >= 0) {
+            out.index = std::get<int>(v);
+        } else if ((key == "name" || key == "file") && kv.second.IsScalar()) {
+            (key == "name" ? out.name : out.file) = kv.second.Scalar();
+        } else {
+            error = at(path, kv.first,
+                       key == "index" || key == "name" || key == "file"
+                           ? "\"" + key + "\" has the wrong kind of value"
+                           : "unknown key \"" + key + "\" (expected index, name, file)");
+            return false;
+        }
+    }
+    if (out.index < 0 || out.name.empty()) {
+        error = at(path, item, "a scene needs an index and a name");
+        return false;
+    }
+    if (!out.file.empty()) {
+        std::error_code ec;
+        if (!safeRelative(out.file) ||
+            !std::filesystem::is_regular_file(library.scenePath(out.file), ec)) {
+            error = at(path, item, "no scene file \"" + out.file + "\" in the scenes folder");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool readTable(SceneLibrary& library, std::vector<Entry>& entries, SceneFileError& error) {
+    const std::filesystem::path path = library.folder() / SceneTable::kFileName;
+    auto doc = library.parse(path, error);
+    if (!doc) {
+        return false;
+    }
+    const YAML::Node list = doc->IsMap() ? (*doc)["scenes"] : YAML::Node();
+    if (!list.IsSequence()) {
+        error = at(path.string(), *doc, "the build table needs a list of scenes");
+        return false;
+    }
+    std::set<int> indices;
+    std::set<std::string> names;
+    for (const auto& item : list) {
+        Entry e;
+        if (!readEntry(item, path.string(), library, e, error)) {
+            return false;
+        }
+        if (!indices.insert(e.index).second || !names.insert(e.name).second) {
+            error = at(path.string(), item,
+                       "scene " + std::to_string(e.index) + " \"" + e.name +
+                           "\" repeats an index or a name");
+            return false;
+        }
+        entries.push_back(std::move(e));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SceneTable::install(const std::shared_ptr<SceneLibrary>& library, SceneManager& scenes,
+                         SceneFileError* error) {
+    std::vector<Entry> entries;
+    SceneFileError why;
+    if (!readTable(*library, entries, why)) {
+        Log::errorf("{}", why.text());
+        if (error != nullptr) {
+            *error = why;
+        }
+        return false;
+    }
+    for (auto& e : entries) {
+        SceneBuilder build;
+        if (!e.file.empty()) {
+            build = [library, file = e.file](World& world) { library->buildScene(world, file); };
+        }
+        scenes.define(e.index, e.name, std::move(build));
+    }
+    return true;
+}
+
+}  // namespace quorvik

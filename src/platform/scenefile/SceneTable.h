@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/scenefile/SceneFileError.h"
+
+namespace quorvik {
+
+class SceneLibrary;
+class SceneManager;
+
+// The build table as a file: build.yaml in the scenes folder lists every scene as
+// {index, name, file}. A scene without a file is an empty placeholder.
+class SceneTable {
+  public:
+    static constexpr const char* kFileName = "build.yaml";
+
+    // Defines every scene of the library's build table in `scenes`, each built from its file
+    // when it loads. False (with the error logged and in `error`) when the table cannot be
+    // read; nothing is defined then.
+    static bool install(const std::shared_ptr<SceneLibrary>& library, SceneManager& scenes,
+                        SceneFileError* error = nullptr);
+};
+
+}  // namespace quorvik
