@@ -548,7 +548,6 @@ void buildUi(World& w, SceneObject& camera, GamePlayController& race, const Race
 }  // namespace
 
 void RacerLevel::build(World& w, const RacerLook& look) {
-    RacerTemplates::define(w);
     const Materials m = makeMaterials(look);
     auto& race = SceneKit::object(w, "GamePlayController").add<GamePlayController>();
     race.playerBIKEs = RacerTemplates::bikes();

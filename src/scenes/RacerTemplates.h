@@ -7,10 +7,8 @@
 
 namespace quorvik {
 
-class World;
-
-// The templates every racer level shares: the six bikes of the catalogue, the traffic, the
-// coin sparkle and the crash bursts.
+// What the racer levels know of the templates they share (files in scenes/templates/): the six
+// bikes of the catalogue and the ten traffic kinds, and the road's measures they are made to.
 class RacerTemplates {
   public:
     static constexpr int kBikes = 6;
@@ -22,7 +20,6 @@ class RacerTemplates {
     static constexpr float kLaneWidth = 3.2f;
     static constexpr float kRideLimit = 7.0f;
 
-    static void define(World& world);
     // "Bike0" to "Bike5", in catalogue order.
     static std::vector<TemplateRef> bikes();
     // The 31 traffic entries the race controller draws from (3, 6, ..., 30 are used).
