@@ -223,6 +223,12 @@ void playerBIKEControl::movementStep() {
     }
     RigidBody* rb = body();
     if (rb == nullptr || limits.size() < 2) {
+        if (!warnedTemplate_) {
+            warnedTemplate_ = true;
+            Log::errorf("playerBIKEControl on \"{}\": the bike needs a rigid body and two limits "
+                        "(it has {}); it cannot ride",
+                        object().name(), limits.size());
+        }
         return;
     }
     rb->setVelocity(

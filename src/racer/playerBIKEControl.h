@@ -89,6 +89,8 @@ class playerBIKEControl : public Behaviour {
     void crash(SceneObject& vehicle, const TemplateRef& effect);
     void crashFall();
     RigidBody* body() const;
+
+    bool warnedTemplate_ = false;
 };
 
 }  // namespace quorvik
