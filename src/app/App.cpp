@@ -115,8 +115,7 @@ void App::startDemo() {
         seconds = kDefaultDemoSeconds;
     }
     if (startScene_ < 0) {
-        startScene_ =
-            options_.demo == "racer" ? sceneIndex(kRacerDemoSceneName) : playSceneIndex();
+        startScene_ = options_.demo == "racer" ? sceneIndex(kRacerDemoSceneName) : playSceneIndex();
     }
     demo_ = std::make_unique<DemoDriver>(std::cout, options_.demo, headless, seconds);
 }

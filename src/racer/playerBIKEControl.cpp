@@ -225,9 +225,10 @@ void playerBIKEControl::movementStep() {
     if (rb == nullptr || limits.size() < 2) {
         if (!warnedTemplate_) {
             warnedTemplate_ = true;
-            Log::errorf("playerBIKEControl on \"{}\": the bike needs a rigid body and two limits "
-                        "(it has {}); it cannot ride",
-                        object().name(), limits.size());
+            Log::errorf(
+                "playerBIKEControl on \"{}\": the bike needs a rigid body and two limits "
+                "(it has {}); it cannot ride",
+                object().name(), limits.size());
         }
         return;
     }

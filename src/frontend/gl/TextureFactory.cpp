@@ -155,11 +155,10 @@ bool onLabel(Vec2 uv, const std::string& label, Vec2 topLeft, float cell, float 
 }  // namespace
 
 std::vector<std::string> TextureFactory::names() {
-    std::vector<std::string> out = {"stripes",    "glow_gradient", "segment",     "banana",
-                                    "heart",      "button",        "star_filled", "star_empty",
-                                    "switch_on",  "switch_off",    "soft_dot",    "tile_drop",
-                                    "tile_racer", "logo_drop",     "road",        "windows",
-                                    "skyline"};
+    std::vector<std::string> out = {
+        "stripes",     "glow_gradient", "segment",   "banana",     "heart",    "button",
+        "star_filled", "star_empty",    "switch_on", "switch_off", "soft_dot", "tile_drop",
+        "tile_racer",  "logo_drop",     "road",      "windows",    "skyline"};
     for (int i = 0; i < kHouseAds; ++i) {
         out.push_back("house_ad_" + std::to_string(i));
     }
