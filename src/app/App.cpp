@@ -3,6 +3,7 @@
 #include "app/AppRuntime.h"
 #include "app/demo/DemoDriver.h"
 
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -96,6 +97,7 @@ bool App::openWindow() {
     // A counted run is a check or a benchmark: as fast as it can.
     window.paced = !options_.frames;
     window.windowInput = options_.demo.empty();
+    window.postEffects = !options_.noEffects;
     frontEnd_ = std::make_unique<FrontEnd>();
     std::string error;
     if (!frontEnd_->open(*runtime_, window, &error)) {
@@ -115,9 +117,9 @@ void App::startDemo() {
         seconds = kDefaultDemoSeconds;
     }
     if (startScene_ < 0) {
-        startScene_ = playSceneIndex();
+        startScene_ = options_.demo == "racer" ? sceneIndex(kRacerDemoSceneName) : playSceneIndex();
     }
-    demo_ = std::make_unique<DemoDriver>(std::cout, headless, seconds);
+    demo_ = std::make_unique<DemoDriver>(std::cout, options_.demo, headless, seconds);
 }
 
 bool App::prepareDataFolder() {
@@ -140,8 +142,12 @@ bool App::openSaveData() {
 }
 
 int App::playSceneIndex() const {
-    const SceneInfo* play = runtime_->scenes().find(kPlaySceneName);
-    return play != nullptr ? play->index : BuildTable::kFirstLoading;
+    return sceneIndex(kPlaySceneName);
+}
+
+int App::sceneIndex(const char* name) const {
+    const SceneInfo* scene = runtime_->scenes().find(std::string_view(name));
+    return scene != nullptr ? scene->index : BuildTable::kFirstLoading;
 }
 
 bool App::chooseStartScene() {
@@ -159,9 +165,12 @@ bool App::chooseStartScene() {
     }
     const SceneManager& scenes = runtime_->scenes();
     const SceneInfo* scene = scenes.find(options_.scene);
-    if (scene == nullptr && !options_.scene.empty() &&
-        options_.scene.find_first_not_of("0123456789") == std::string::npos) {
-        scene = scenes.find(std::atoi(options_.scene.c_str()));
+    // An index must be written plainly and fit: 4294967304 is no scene, not scene 8.
+    int index = -1;
+    const char* end = options_.scene.data() + options_.scene.size();
+    if (const auto r = std::from_chars(options_.scene.data(), end, index);
+        scene == nullptr && r.ec == std::errc() && r.ptr == end && index >= 0) {
+        scene = scenes.find(index);
     }
     if (scene == nullptr) {
         std::cerr << "quorvik: no scene \"" << options_.scene << "\"; the scenes are:\n";

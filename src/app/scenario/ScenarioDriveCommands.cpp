@@ -27,7 +27,8 @@ void addFrames(ScenarioCommands& t) {
         "seconds",
         [](const Words& a) {
             auto e = ScenarioArgs::count(a, 1, 1, "seconds S");
-            return e.empty() ? ScenarioArgs::number(a[0]) : e;
+            return e.empty() ? ScenarioArgs::numberWithin(a[0], 0.0, ScenarioArgs::kLongestWait)
+                             : e;
         },
         [](ScenarioRunner& r, const Words& a) {
             // Whole frames until that much scaled time has passed; a frozen time scale cannot
@@ -137,13 +138,13 @@ void addBot(ScenarioCommands& t) {
     t.addCommand(
         "bot",
         [](const Words& a) {
-            auto e = ScenarioArgs::count(a, 2, 2, "bot drop on|off");
+            auto e = ScenarioArgs::count(a, 2, 2, "bot drop|racer on|off");
             if (e.empty()) {
-                e = ScenarioArgs::oneOf(a[0], {"drop"});
+                e = ScenarioArgs::oneOf(a[0], {"drop", "racer"});
             }
             return e.empty() ? ScenarioArgs::oneOf(a[1], {"on", "off"}) : e;
         },
-        [](ScenarioRunner& r, const Words& a) { r.setBot(a[1].text == "on"); });
+        [](ScenarioRunner& r, const Words& a) { r.setBot(a[0].text, a[1].text == "on"); });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/scenario/ScenarioCommands.h"
@@ -15,7 +16,7 @@
 namespace quorvik {
 
 class Behaviour;
-class DropBot;
+class DemoBot;
 class FixedClock;
 class Runtime;
 class SceneObject;
@@ -39,6 +40,21 @@ class ScenarioRunner {
     ~ScenarioRunner();
 
     int run(const Options& options);
+    // Reads scenario text and checks every line, as a run does first; false when the text has
+    // errors, which errors() then lists. For tools that check files without running them.
+    bool parse(std::string_view text);
+    const std::vector<std::string>& errors() const { return errors_; }
+
+    // For a driver that makes its lines as it goes (the monkey): begin() sets the run up as a
+    // file run does; runLine() checks one line and runs it, returning its error (nothing runs
+    // then) or an empty text; end() shuts the app down.
+    bool begin(const Options& options);
+    std::string runLine(std::string_view text, int number);
+    void end();
+
+    // A scenario is a small text file; anything larger is a mistake, not one to read through.
+    static constexpr std::size_t kMaxFileBytes = 4 << 20;
+    static constexpr std::size_t kMaxLineBytes = 64 << 10;
 
     // --- for the commands ------------------------------------------------------------------
     Runtime& runtime() { return *runtime_; }
@@ -46,7 +62,8 @@ class ScenarioRunner {
     std::ostream& out() { return out_; }
     // Runs whole frames (the bot, when it plays, acts before each).
     void frames(std::uint64_t count);
-    void setBot(bool playing);
+    // The demo player of `game` ("drop" or "racer") plays, or stops.
+    void setBot(std::string_view game, bool playing);
     // Ends the app and starts it again on the same data folder, with the first scene loaded
     // (as a player closing and reopening it). False, with `error`, when the store cannot open.
     bool restart(std::string& error);
@@ -76,6 +93,7 @@ class ScenarioRunner {
 
   private:
     bool load(const std::filesystem::path& file);
+    void splitLines(std::string_view text);
     bool validate();
     bool setUp(const Options& options);
     bool start(std::string& error);
@@ -88,7 +106,7 @@ class ScenarioRunner {
     std::vector<std::string> errors_;
     std::vector<std::pair<int, std::string>> tokenErrors_;
     std::unique_ptr<Runtime> runtime_;
-    std::unique_ptr<DropBot> bot_;
+    std::unique_ptr<DemoBot> bot_;
     FixedClock* clock_ = nullptr;
     std::filesystem::path tempDir_;
     std::filesystem::path folder_;

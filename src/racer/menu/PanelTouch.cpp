@@ -1,7 +1,6 @@
 #include "racer/menu/PanelTouch.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Registry.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -13,6 +12,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+#include "racer/hud/SoundController.h"
 
 namespace quorvik {
 
@@ -76,11 +76,10 @@ void PanelTouch::setActive(const Handle<SceneObject>& object, bool active) {
     }
 }
 
-void PanelTouch::clickSound(Behaviour& panel) {
-    // Called by name: the race's sound controller lives in the racer's scenes, and a menu scene
-    // without one simply stays silent.
-    if (Behaviour* sounds = panel.world().findComponent("SoundController")) {
-        Registry::call(*sounds, "PlayClickSound");
+void PanelTouch::clickSound(Behaviour&) {
+    // A menu scene without the racer's sounds stays silent.
+    if (SoundController* sounds = SoundController::Static.get()) {
+        sounds->PlayClickSound();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
@@ -163,7 +164,7 @@ void mainmenu::HandleShowResult(ShowResult result) {
         case ShowResult::Finished:
             Log::debug("The ad was successfully shown.");
             if (SettingsStore* store = SettingsStore::shared()) {
-                store->setInt(kDiamondsKey, stored(kDiamondsKey) + kDiamondsPerVideo);
+                store->setInt(kDiamondsKey, saturatingAdd(stored(kDiamondsKey), kDiamondsPerVideo));
             }
             return;
     }
