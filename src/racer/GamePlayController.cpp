@@ -20,7 +20,7 @@
 #include "platform/ui/Text3D.h"
 #include "platform/ui/TextLabel.h"
 #include "profile/RacerData.h"
-#include "racer/BIKESelection.h"
+#include "racer/menu/BIKESelection.h"
 #include "racer/RaceServices.h"
 #include "racer/RacerText.h"
 #include "racer/hud/BIKECamera.h"

@@ -48,7 +48,6 @@
 #include "platform/core/Registry.h"
 #include "platform/runtime/PlatformClasses.h"
 #include "profile/GameData.h"
-#include "racer/BIKESelection.h"
 #include "racer/GamePlayController.h"
 #include "racer/TiltTuto.h"
 #include "racer/hud/BIKECamera.h"
@@ -57,7 +56,17 @@
 #include "racer/hud/SoundController.h"
 #include "racer/hud/UIControl.h"
 #include "racer/hud/tweens.h"
+#include "racer/menu/BIKESelection.h"
+#include "racer/menu/InappPurchases.h"
+#include "racer/menu/MainMen.h"
+#include "racer/menu/PageSlider.h"
+#include "racer/menu/PurchaseItems.h"
+#include "racer/menu/TotalCoins.h"
+#include "racer/menu/buyPopUP.h"
+#include "racer/menu/freeCoinsADpromotion.h"
 #include "racer/menu/levelSelection.h"
+#include "racer/menu/mainmenu.h"
+#include "racer/menu/store.h"
 #include "racer/playerBIKEControl.h"
 #include "racer/road/CloseCall.h"
 #include "racer/road/CollectedCoinLook.h"
@@ -154,6 +163,16 @@ void ClassCatalog::registerAll() {
     r.of<LoadingSpin>();
     r.of<randomscenes>();
     r.of<levelSelection>();
+    r.of<BIKESelection>();
+    r.of<InappPurchases>();
+    r.of<MainMen>();
+    r.of<PurchaseItems>();
+    r.of<PageSlider>();
+    r.of<TotalCoins>();
+    r.of<buyPopUP>();
+    r.of<freeCoinsADpromotion>();
+    r.of<mainmenu>();
+    r.of<store>();
     r.of<loading>();
     r.of<LoadingBar>();
     r.of<LoadingSplashScreen>();

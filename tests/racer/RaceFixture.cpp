@@ -9,7 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
 #include "platform/time/FixedClock.h"
-#include "racer/BIKESelection.h"
+#include "racer/menu/BIKESelection.h"
 #include "racer/GamePlayController.h"
 #include "racer/hud/EndScoreDisplayer.h"
 #include "racer/hud/NitrousIndicator.h"

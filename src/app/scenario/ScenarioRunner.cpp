@@ -310,6 +310,11 @@ void ScenarioRunner::note(const std::string& text) {
 }
 
 SceneObject* ScenarioRunner::objectNamed(const std::string& name) const {
+    // Where several objects share a name (the BACK buttons of several panels), the active one
+    // is meant; an inactive object is found when no active one has the name.
+    if (SceneObject* active = runtime_->world().find(name)) {
+        return active;
+    }
     return runtime_->world().findIncludingInactive(name);
 }
 

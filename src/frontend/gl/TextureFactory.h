@@ -50,6 +50,10 @@ class TextureFactory {
     static Picture skyline();
     static Picture dropTile(int width, int height);
     static Picture racerTile();
+    static Picture pressedButton();
+    static Picture diamond();
+    static Picture choice(bool diamonds, bool selected);
+    static Picture chest();
     static Picture ring();
 };
 
