@@ -2,11 +2,13 @@
 
 #include "drop/end/ContinueGame.h"
 #include "drop/menu/AudioManager.h"
-#include "drop/menu/LoadingSpin.h"
 #include "drop/menu/LoadingBar.h"
+#include "drop/menu/LoadingSpin.h"
 #include "drop/menu/LoadingSplashScreen.h"
+#include "drop/menu/MainMenu.h"
 #include "drop/menu/SpalshScreen.h"
 #include "drop/menu/loading.h"
+#include "drop/menu/playerselection.h"
 #include "drop/menu/randomscenes.h"
 #include "drop/run/Ball.h"
 #include "drop/run/CameraController.h"
@@ -126,6 +128,8 @@ void ClassCatalog::registerAll() {
     r.of<takeScreenShot>();
     r.of<ContinueGame>();
     r.of<DeviceProbe>();
+    r.of<MainMenu>();
+    r.of<playerselection>();
 }
 
 }  // namespace quorvik

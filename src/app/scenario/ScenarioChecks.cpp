@@ -366,7 +366,7 @@ void addExpectAndUntil(ScenarioCommands& t) {
         [](const Words& a) {
             const bool limited = a.size() >= 2 && a[a.size() - 2].text == "within";
             if (limited) {
-                auto e = ScenarioArgs::number(a.back());
+                auto e = ScenarioArgs::numberWithin(a.back(), 0.0, ScenarioArgs::kLongestWait);
                 if (!e.empty()) {
                     return e;
                 }

@@ -38,6 +38,7 @@ class TextureFactory {
     static Picture banana();
     static Picture heart();
     static Picture button();
+    static Picture disc();
     static Picture star(bool filled);
     static Picture toggle(bool on);
     static Picture houseAd(int index);
