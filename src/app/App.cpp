@@ -97,6 +97,7 @@ bool App::openWindow() {
     // A counted run is a check or a benchmark: as fast as it can.
     window.paced = !options_.frames;
     window.windowInput = options_.demo.empty();
+    window.postEffects = !options_.noEffects;
     frontEnd_ = std::make_unique<FrontEnd>();
     std::string error;
     if (!frontEnd_->open(*runtime_, window, &error)) {

@@ -76,6 +76,8 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
     cli.add_option("--size", size, "Window size in points, WxH (default 540x960)");
     cli.add_option("--screenshot", out.screenshot,
                    "With --frames N: write frame N of the window to this PNG file and exit");
+    cli.add_flag("--no-effects", out.noEffects,
+                 "Draw the cameras without their post effects (F4 switches them in the window)");
     std::string describe;
     auto* describeOption =
         cli.add_option("--describe", describe,

@@ -26,6 +26,8 @@ struct AppOptions {
     std::string screenshot;
     // --monkey EVENTS: that many random events over every scene, headless.
     std::optional<std::uint64_t> monkey;
+    // --no-effects: cameras draw without their post effects.
+    bool noEffects = false;
     // Set when --describe was given; empty lists the classes.
     std::optional<std::string> describe;
 

@@ -42,6 +42,7 @@
 #include "drop/run/rotatedai.h"
 #include "drop/run/sideStaticObjects.h"
 #include "drop/run/skyboxchangesss.h"
+#include "effects/ScreenSpaceLocalReflection.h"
 #include "hub/combinedpage.h"
 #include "hub/orvantamenu.h"
 #include "platform/core/Registry.h"
@@ -130,6 +131,7 @@ void ClassCatalog::registerAll() {
     r.of<DeviceProbe>();
     r.of<MainMenu>();
     r.of<playerselection>();
+    r.of<ScreenSpaceLocalReflection>();
 }
 
 }  // namespace quorvik

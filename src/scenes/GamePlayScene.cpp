@@ -17,6 +17,7 @@
 #include "drop/run/WheelHandler.h"
 #include "drop/run/camcolor.h"
 #include "drop/run/lightcolor.h"
+#include "effects/ScreenSpaceLocalReflection.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -67,6 +68,12 @@ constexpr float kOrbitRadius = 3.0f;
 constexpr float kBallRadius = 0.45f;
 constexpr float kTubeRadius = 4.3f;
 constexpr float kTubeLength = 300.0f;
+constexpr float kTubeSmoothness = 0.35f;
+constexpr float kSegmentSmoothness = 0.5f;
+constexpr float kReflectionResolution = 0.33f;
+// The rings lie ten units apart: rays reach the next one, and rings are thick enough to hit.
+constexpr float kReflectionReach = 12.0f;
+constexpr float kReflectionThickness = 1.0f;
 constexpr Vec3 kCameraOffset{0.0f, 11.0f, 0.0f};
 constexpr float kCameraFieldOfView = 70.0f;
 // The recycling trigger: a set that reaches it is well above the ball.
@@ -166,6 +173,19 @@ SceneObject& buildBall(World& w, GameManager& manager, const Materials& m) {
     return root;
 }
 
+// The glossy tube and ring tops mirror the ball and the rings, at the cheapest quality and a
+// third of the screen's size: the play scene keeps its frame rate.
+void addReflections(SceneObject& camera, const Materials& m) {
+    m.tube->setSmoothness(kTubeSmoothness);
+    m.segment->setSmoothness(kSegmentSmoothness);
+    auto& reflection = camera.add<ScreenSpaceLocalReflection>();
+    reflection.shader.name = "screen_space_reflection";
+    reflection.quality = ScreenSpaceLocalReflection::Quality::Low;
+    reflection.resolution = kReflectionResolution;
+    reflection.raytraceMaxLength = kReflectionReach;
+    reflection.raytraceMaxThickness = kReflectionThickness;
+}
+
 void buildCameraAndLight(World& w, SceneObject& ball, const Materials& m) {
     SceneObject& camera = SceneKit::object(w, "Main Camera", nullptr, kCameraOffset);
     // Straight down the tube.
@@ -178,6 +198,7 @@ void buildCameraAndLight(World& w, SceneObject& ball, const Materials& m) {
     follow.player = &ball;
     follow.offset = kCameraOffset;
     camera.add<camcolor>().colors = colours(kBackgrounds);
+    addReflections(camera, m);
 
     SceneObject& sun = SceneKit::object(w, "Light");
     sun.transform().setEulerAngles({60.0f, -30.0f, 0.0f});
