@@ -1,5 +1,6 @@
 #include "scenes/ClassCatalog.h"
 
+#include "drop/end/ContinueGame.h"
 #include "drop/menu/AudioManager.h"
 #include "drop/menu/LoadingBar.h"
 #include "drop/menu/LoadingSpin.h"
@@ -126,6 +127,7 @@ void ClassCatalog::registerAll() {
     r.of<PushMessageController>();
     r.of<Dummy>();
     r.of<takeScreenShot>();
+    r.of<ContinueGame>();
     r.of<DeviceProbe>();
     r.of<MainMenu>();
     r.of<playerselection>();

@@ -38,6 +38,7 @@
 #include "platform/ui/UiRect.h"
 #include "scenes/AdPlacement.h"
 #include "scenes/DropTemplates.h"
+#include "scenes/GamePlayRunEnd.h"
 #include "scenes/SceneKit.h"
 
 namespace quorvik {
@@ -363,59 +364,6 @@ void buildTapToPlay(World& w, SceneObject& canvas, GameManager& manager) {
     manager.tapToPlay = &overlay.object();
 }
 
-void buildContinuePage(World& w, SceneObject& canvas, GameManager& manager) {
-    // Off screen to the right until the ball dies.
-    SceneObject& page =
-        SceneKit::panel(w, "ContinuePage", canvas, {1244.0f, 0.0f}, {1080.0f, 1920.0f});
-    SceneKit::picture(w, "Shade", page, {}, {1080.0f, 1920.0f}, "", Color(0.0f, 0.0f, 0.05f, 0.7f),
-                      true);
-    SceneKit::label(w, "Title", page, {0.0f, 420.0f}, "CONTINUE?", 110.0f, kHudColour);
-    manager.timetext =
-        &SceneKit::label(w, "Countdown", page, {0.0f, 180.0f}, "5", 200.0f, kHudColour);
-    manager.life_text =
-        &SceneKit::label(w, "LivesLeft", page, {0.0f, -40.0f}, "0", 60.0f, kHudColour);
-    SceneKit::button(w, "PlayAgain", page, {0.0f, -360.0f}, {520.0f, 150.0f}, "PLAY AGAIN",
-                     Color::bytes(40, 200, 120))
-        .bindClick(manager, "Retry");
-    manager.continuePage = &page;
-}
-
-void buildGameOverPieces(World& w, SceneObject& canvas, GameManager& manager) {
-    // Parked off screen; the game-over panel brings them in.
-    manager.tweenBg =
-        &SceneKit::picture(w, "GameOverBg", canvas, {0.0f, 2400.0f}, {1080.0f, 1920.0f}, "",
-                           Color(0.0f, 0.0f, 0.05f, 0.8f), true)
-             .object();
-    SceneObject& score =
-        SceneKit::panel(w, "GameOverScore", canvas, {-1400.0f, 300.0f}, {900.0f, 500.0f});
-    SceneKit::label(w, "Title", score, {0.0f, 160.0f}, "GAME OVER", 100.0f, kHudColour);
-    SceneKit::label(w, "ScoreLine", score, {0.0f, 0.0f}, "Score  : 0", 70.0f, kHudColour);
-    SceneKit::label(w, "BestLine", score, {0.0f, -100.0f}, "Best Score  : 0", 60.0f, kHudColour);
-    manager.tweenScore = &score;
-    manager.tweenHome = &SceneKit::button(w, "Home", canvas, {-1400.0f, -300.0f}, {300.0f, 150.0f},
-                                          "HOME", Color::bytes(70, 120, 255))
-                             .bindClick(manager, "Home")
-                             .object();
-    manager.tweenRetry = &SceneKit::button(w, "Retry", canvas, {1400.0f, -300.0f}, {300.0f, 150.0f},
-                                           "RETRY", Color::bytes(40, 200, 120))
-                              .bindClick(manager, "Retry")
-                              .object();
-    manager.tweenContinue =
-        &SceneKit::button(w, "Continue", canvas, {0.0f, -2400.0f}, {520.0f, 150.0f}, "CONTINUE",
-                          Color::bytes(255, 170, 0))
-             .object();
-    manager.tweenRate = &SceneKit::button(w, "Rate", canvas, {1400.0f, -520.0f}, {300.0f, 120.0f},
-                                          "RATE", Color::bytes(255, 214, 40))
-                             .object();
-    manager.showOwnAd = &SceneKit::panel(w, "OwnAd", canvas, {0.0f, -2400.0f}, {900.0f, 1400.0f});
-    manager.ratePopUp =
-        &SceneKit::panel(w, "RatePopUp", canvas, {0.0f, -2400.0f}, {900.0f, 700.0f});
-    manager.feedBackPopUp =
-        &SceneKit::panel(w, "FeedBackPopUp", canvas, {0.0f, -2400.0f}, {900.0f, 700.0f});
-    manager.filledStar = "star_filled";
-    manager.emptyStar = "star_empty";
-}
-
 void buildRestart(World& w, SceneObject& canvas) {
     Button& restart = SceneKit::button(w, "Restart", canvas, {460.0f, -860.0f}, {110.0f, 110.0f},
                                        "R", Color(1.0f, 1.0f, 1.0f, 0.25f));
@@ -428,8 +376,7 @@ void buildUi(World& w, GameManager& manager) {
     canvas.add<UiRect>(Vec2{1080.0f, 1920.0f});
     buildHud(w, canvas, manager);
     buildRestart(w, canvas);
-    buildContinuePage(w, canvas, manager);
-    buildGameOverPieces(w, canvas, manager);
+    GamePlayRunEnd::build(w, canvas, manager);
     // Last: it lies on top of everything until the first press.
     buildTapToPlay(w, canvas, manager);
 }

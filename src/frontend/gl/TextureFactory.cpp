@@ -158,7 +158,7 @@ std::vector<std::string> TextureFactory::names() {
     std::vector<std::string> out = {"stripes",    "glow_gradient", "segment",     "banana",
                                     "heart",      "button",        "star_filled", "star_empty",
                                     "switch_on",  "switch_off",    "soft_dot",    "tile_drop",
-                                    "tile_racer", "logo_drop",     "disc"};
+                                    "tile_racer", "logo_drop",     "disc",        "ring"};
     for (int i = 0; i < kHouseAds; ++i) {
         out.push_back("house_ad_" + std::to_string(i));
     }
@@ -196,6 +196,8 @@ std::optional<Picture> TextureFactory::paint(std::string_view name) {
         return racerTile();
     if (name == "disc")
         return disc();
+    if (name == "ring")
+        return ring();
     static constexpr std::string_view kHouseAd = "house_ad_";
     if (name.starts_with(kHouseAd)) {
         const std::string_view rest = name.substr(kHouseAd.size());
@@ -435,6 +437,16 @@ Picture TextureFactory::racerTile() {
         }
         c.a = corner;
         return c;
+    });
+}
+
+Picture TextureFactory::ring() {
+    // A thick circle with smooth edges, for progress rings (drawn with a radial fill).
+    constexpr int kSize = 256;
+    return paintEach(kSize, kSize, [](Vec2 uv) {
+        const float r = (uv - Vec2{0.5f, 0.5f}).length() * kSize;
+        const float d = std::abs(r - kSize * 0.43f) - kSize * 0.055f;
+        return Color(1.0f, 1.0f, 1.0f, coverage(d));
     });
 }
 

@@ -45,6 +45,7 @@ class TextureFactory {
     static Picture softDot();
     static Picture dropTile(int width, int height);
     static Picture racerTile();
+    static Picture ring();
 };
 
 }  // namespace quorvik
