@@ -79,7 +79,11 @@ namespace detail {
 
 std::string sourceText(const FieldSource& in) {
     if (auto text = in.text()) {
-        return "\"" + *text + "\"";
+        // Built by appending: g++ 12 warns falsely (-Wrestrict) on the chained operator+.
+        std::string quoted(1, '"');
+        quoted += *text;
+        quoted += '"';
+        return quoted;
     }
     if (in.isList()) {
         return "a list";
