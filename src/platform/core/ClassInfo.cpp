@@ -79,7 +79,8 @@ namespace detail {
 
 std::string sourceText(const FieldSource& in) {
     if (auto text = in.text()) {
-        // Built by appending: g++ 12 warns falsely (-Wrestrict) on the chained operator+.
+        // Built by appending here and below: g++ 12 warns falsely (-Wrestrict) on a chain of
+        // operator+ that starts with a literal.
         std::string quoted(1, '"');
         quoted += *text;
         quoted += '"';
@@ -125,8 +126,12 @@ Behaviour* componentAtPath(const FieldSource& in, const std::type_info& expected
         }
     }
     const std::string which = className.empty() ? wanted : std::string(className);
-    in.fail("\"" + std::string(path) + "\" has no " + which +
-            (className.empty() || className == wanted ? "" : " that is a " + wanted));
+    std::string message(1, '"');
+    message.append(path).append("\" has no ").append(which);
+    if (!className.empty() && className != wanted) {
+        message.append(" that is a ").append(wanted);
+    }
+    in.fail(message);
     return nullptr;
 }
 
