@@ -8,6 +8,7 @@
 #include "app/AppRuntime.h"
 #include "app/demo/DropBot.h"
 #include "frontend/FrontEnd.h"
+#include "frontend/gl/GlFrameFence.h"
 #include "frontend/Window.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -17,23 +18,6 @@
 
 namespace quorvik {
 namespace {
-
-// At most one frame in flight, as a double-buffered display allows: the offscreen surface's
-// swap does not wait, so each frame waits for the one before it to be finished.
-class FrameFence {
-  public:
-    ~FrameFence() { glDeleteSync(last_); }
-    void frameShown() {
-        if (last_ != nullptr) {
-            glClientWaitSync(last_, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
-            glDeleteSync(last_);
-        }
-        last_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    }
-
-  private:
-    GLsync last_ = nullptr;
-};
 
 // Draws without a display, with the software renderer, unless told otherwise.
 void useOffscreenDriver() {
@@ -68,13 +52,12 @@ void BM_GamePlayFrame(benchmark::State& state) {
         runtime->frame();
         frontEnd.present();
     }
-    FrameFence fence;
+    // present() keeps at most one frame in flight, as a double-buffered display would.
     for (auto _ : state) {
         frontEnd.handleEvents();
         bot.beforeFrame(*runtime);
         runtime->frame();
         frontEnd.present();
-        fence.frameShown();
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -93,7 +76,7 @@ void BM_ClearOnlyFrame(benchmark::State& state) {
     }
     window.setVsync(false);
     {
-        FrameFence fence;
+        GlFrameFence fence;
         for (auto _ : state) {
             glClearColor(0.1f, 0.1f, 0.2f, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

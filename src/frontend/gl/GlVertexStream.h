@@ -2,12 +2,16 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
+
+#include "frontend/gl/GlStreamBuffer.h"
 
 namespace quorvik {
 
-// A vertex array over one buffer of interleaved float attributes that is filled anew each time
-// it is drawn (particles, 2D quads).
+// Vertices of interleaved float attributes that are made anew for every draw (particles, 2D
+// quads), uploaded into reused storage (GlStreamBuffer) with a vertex array over each buffer.
 class GlVertexStream {
   public:
     GlVertexStream() = default;
@@ -17,12 +21,12 @@ class GlVertexStream {
 
     // Attribute i holds `floats[i]` floats, packed in that order in each vertex.
     void create(std::initializer_list<int> floats);
-    // Binds the array and its buffer, ready for glBufferData and a draw.
-    void bind() const;
+    // Uploads the vertices and binds the vertex array over them, ready for glDrawArrays.
+    void upload(const void* data, std::size_t bytes);
 
   private:
-    GLuint vao_ = 0;
-    GLuint buffer_ = 0;
+    GlStreamBuffer buffers_;
+    std::array<GLuint, GlStreamBuffer::kBuffers> vaos_{};
 };
 
 }  // namespace quorvik

@@ -213,6 +213,7 @@ bool Renderer::init(std::string* error) {
         return false;
     }
     glGenVertexArrays(1, &skyVao_);
+    instanceBuffers_.create();
     for (const std::string& name : MeshCatalog::names()) {
         if (auto data = MeshBuilder::build(name)) {
             Meshes& m = meshes_[name];
@@ -308,6 +309,7 @@ void Renderer::drawCamera(const Camera& camera, const World& world, const Render
     glDisable(GL_CULL_FACE);
     const Mat4 worldToClip = camera.worldToClipMatrix();
     collect(world, worldToClip, camera.transform().position());
+    uploadInstances();
     glDisable(GL_BLEND);
     drawBatches(camera, lighting, false);
     if (settings != nullptr && settings->skybox != nullptr) {
@@ -370,7 +372,7 @@ void Renderer::collect(const World& world, const Mat4& worldToClip, const Vec3& 
         auto it = batchIndex_.find(key);
         if (it == batchIndex_.end()) {
             it = batchIndex_.emplace(key, batches_.size()).first;
-            batches_.push_back({chosen, material.get(), {}, 0.0f, nearEye});
+            batches_.push_back({chosen, material.get(), {}, 0, 0.0f, nearEye});
         }
         Batch& batch = batches_[it->second];
         batch.models.push_back(worldMatrix(r->object()));
@@ -395,6 +397,18 @@ void Renderer::collect(const World& world, const Mat4& worldToClip, const Vec3& 
     std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
         return batches_[a].extent < batches_[b].extent;
     });
+}
+
+void Renderer::uploadInstances() {
+    instances_.clear();
+    for (std::size_t index : order_) {
+        Batch& b = batches_[index];
+        b.first = instances_.size();
+        instances_.insert(instances_.end(), b.models.begin(), b.models.end());
+    }
+    const std::size_t used =
+        instanceBuffers_.upload(instances_.data(), instances_.size() * sizeof(Mat4));
+    instanceBuffer_ = instanceBuffers_.buffer(used);
 }
 
 void Renderer::bindTexture(GlProgram& program, const Material& material, std::string_view property,
@@ -468,7 +482,7 @@ void Renderer::drawBatches(const Camera& camera, const Lighting& lighting, bool 
         if ((features & kGlowTex) != 0) {
             bindTexture(*program, m, "_GlowTex", 1, "uGlowTex", "uGlowOffset", "uGlowScale");
         }
-        b.mesh->draw(b.models);
+        b.mesh->draw(instanceBuffer_, b.first, b.models.size());
     }
     glActiveTexture(GL_TEXTURE0);
 }

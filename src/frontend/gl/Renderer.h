@@ -11,6 +11,7 @@
 
 #include "frontend/gl/GlMesh.h"
 #include "frontend/gl/GlProgram.h"
+#include "frontend/gl/GlStreamBuffer.h"
 #include "frontend/gl/ParticleSystem.h"
 #include "frontend/gl/TextureLibrary.h"
 #include "platform/math/Mat4.h"
@@ -44,8 +45,9 @@ class Renderer {
         GlMesh* mesh = nullptr;
         const Material* material = nullptr;
         std::vector<Mat4> models;
-        float extent = 0.0f;   // the largest world size of its instances this frame
-        bool nearEye = false;  // instances close to the camera, drawn fading out
+        std::size_t first = 0;  // where its matrices start in the frame's instance buffer
+        float extent = 0.0f;    // the largest world size of its instances this frame
+        bool nearEye = false;   // instances close to the camera, drawn fading out
     };
     struct Lighting {
         Vec3 direction{0.0f, -1.0f, 0.0f};
@@ -60,6 +62,8 @@ class Renderer {
                     const Lighting& lighting);
     void drawSky(const Camera& camera, const Material& skybox);
     void collect(const World& world, const Mat4& worldToClip, const Vec3& eye);
+    // Every batch's matrices into one upload, in drawing order.
+    void uploadInstances();
     void drawBatches(const Camera& camera, const Lighting& lighting, bool transparent);
     static Lighting lightingOf(const World& world, const RenderSettings* settings);
     // Shader features, one program per combination.
@@ -92,6 +96,9 @@ class Renderer {
     std::vector<Batch> batches_;
     std::map<std::tuple<const void*, const void*, bool>, std::size_t> batchIndex_;
     std::vector<std::size_t> order_;  // batches in drawing order
+    std::vector<Mat4> instances_;     // the frame's matrices, batch after batch
+    GlStreamBuffer instanceBuffers_;
+    GLuint instanceBuffer_ = 0;  // the one holding this frame's matrices
     std::size_t drawnRenderers_ = 0;
 };
 
