@@ -170,6 +170,12 @@ class ClassInfo {
         return *this;
     }
 
+    // Which repeated steps (StepOverride bits) the class overrides; the registry sets it for
+    // every component class. Unknown classes take part in every step.
+    unsigned stepOverrides() const { return stepOverrides_; }
+    bool overrides(unsigned step) const { return (stepOverrides_ & step) != 0; }
+    void setStepOverrides(unsigned steps) { stepOverrides_ = steps; }
+
     template <typename C, typename M>
     ClassInfo& field(std::string name, M C::*member);
     template <typename M>
@@ -198,6 +204,7 @@ class ClassInfo {
 
     std::string name_;
     int executionOrder_ = 0;
+    unsigned stepOverrides_ = ~0u;
     std::function<Behaviour*(SceneObject&)> maker_;
     std::vector<OperationInfo> operations_;
     std::vector<FieldInfo> fields_;
@@ -215,7 +222,9 @@ struct IsVector<std::vector<T, A>> : std::true_type {
 };
 
 template <typename E>
-concept ComponentReference = requires(const E& e) { FieldTraits<E>::component(e); };
+concept ComponentReference = requires(const E& e) {
+    FieldTraits<E>::component(e);
+};
 
 template <typename M>
 void describeStorage(FieldInfo& info, std::function<M*(Behaviour*)> locate) {
