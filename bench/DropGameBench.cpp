@@ -12,8 +12,11 @@
 #include "drop/run/GameManager.h"
 #include "drop/run/PlayerController.h"
 #include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Visibility.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/FixedClock.h"
+#include "scenes/GamePlayScene.h"
 
 namespace quorvik {
 namespace {
@@ -36,10 +39,17 @@ double percentile(std::vector<double> values, double share) {
 // tweens, visibility) while the demo player falls: it is driven before each frame the way the
 // demo driver does it, and only the frame itself is timed. A death brings the player's
 // "play again" tap and a scene load; those frames are timed too.
+//
+// The argument is the number of platform sets (the designer's 10, or more to see how the frame
+// grows with the scene). References in the same frames: the physics simulation's own time
+// (frame_per_physics) and the visibility pass's share of the frame.
 void BM_DropGameFrame(benchmark::State& state) {
     Log::setConsoleEnabled(false);
     auto runtime =
         AppRuntime::create(std::make_unique<FixedClock>(), kSeed, AppRuntime::Settings{});
+    const auto sets = static_cast<int>(state.range(0));
+    runtime->scenes().setBuilder("GamePlay",
+                                 [sets](World& w) { GamePlayScene::buildWithSets(w, sets); });
     runtime->loadNow(0);
     runtime->scenes().load("GamePlay");
     runtime->runFrames(2);
@@ -51,8 +61,13 @@ void BM_DropGameFrame(benchmark::State& state) {
         driver.afterFrame(*runtime);
     }
     const std::uint64_t loadsBefore = runtime->scenes().loadCount();
+    const PhysicsWorld& physics = *runtime->service<PhysicsWorld>();
+    const Visibility& visibility = *runtime->service<Visibility>();
+    const double physicsBefore = physics.simulationTime().seconds();
+    const double visibilityBefore = visibility.passTime().seconds();
     std::vector<double> micros;
     micros.reserve(kTimedFrames);
+    double total = 0.0;
     int falling = 0;
     for (auto _ : state) {
         driver.beforeFrame(*runtime);
@@ -63,17 +78,24 @@ void BM_DropGameFrame(benchmark::State& state) {
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
         micros.push_back(took.count() * 1e6);
+        total += took.count();
         driver.afterFrame(*runtime);
     }
+    const double physicsSeconds = physics.simulationTime().seconds() - physicsBefore;
+    const double visibilitySeconds = visibility.passTime().seconds() - visibilityBefore;
     state.counters["median_us"] = percentile(micros, 0.5);
     state.counters["p90_us"] = percentile(micros, 0.9);
     state.counters["max_us"] = percentile(micros, 1.0);
+    state.counters["frame_per_physics"] = physicsSeconds > 0.0 ? total / physicsSeconds : 0.0;
+    state.counters["visibility_share"] = total > 0.0 ? visibilitySeconds / total : 0.0;
     state.counters["falling_share"] = static_cast<double>(falling) / micros.size();
     state.counters["loads"] = static_cast<double>(runtime->scenes().loadCount() - loadsBefore);
     const GameManager* manager = GameManager::instance.get();
     state.counters["score"] = manager != nullptr ? manager->score : 0;
 }
 BENCHMARK(BM_DropGameFrame)
+    ->Arg(10)
+    ->Arg(80)
     ->Iterations(kTimedFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

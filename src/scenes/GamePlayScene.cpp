@@ -137,8 +137,8 @@ SceneObject& buildBall(World& w, GameManager& manager, const Materials& m) {
     ball.opsiteColor = colours(kSegmentColours);
     ball.timee = kColourPeriod;
     for (int i = 0; i < MeshCatalog::kCharacters; ++i) {
-        SceneObject& model = SceneKit::object(w, "Character" + std::to_string(i), &root,
-                                              {0.0f, 0.0f, kOrbitRadius});
+        SceneObject& model =
+            SceneKit::object(w, "Character" + std::to_string(i), &root, {0.0f, 0.0f, kOrbitRadius});
         model.transform().setLocalEulerAngles({0.0f, -180.0f, 0.0f});
         model.transform().setLocalScale(Vec3::one() * (2.0f * kBallRadius));
         SceneKit::mesh(model, MeshCatalog::character(i),
@@ -278,8 +278,8 @@ SceneObject& buildPowerPickup(World& w, SceneObject& set, const Materials& m) {
     return pickup;
 }
 
-void buildStack(World& w, GameManager& manager, const Materials& m) {
-    for (int i = 0; i < kSets; ++i) {
+void buildStack(World& w, GameManager& manager, const Materials& m, int sets) {
+    for (int i = 0; i < sets; ++i) {
         const float top = kFirstRingY - kRingSpacing * kRingsPerSet * static_cast<float>(i);
         SceneObject& set =
             SceneKit::object(w, "Set" + std::to_string(i), nullptr, {0.0f, top, 0.0f});
@@ -288,11 +288,12 @@ void buildStack(World& w, GameManager& manager, const Materials& m) {
         box.setCenter({0.0f, -kRingSpacing * 0.5f, 0.0f});
         box.setSize({9.0f, kRingSpacing + 2.0f, 9.0f});
         box.setTrigger(true);
-        set.add<RotateSet>().DiamondAvailable = kSetHasBananas[static_cast<std::size_t>(i)];
+        const bool bananas = kSetHasBananas[static_cast<std::size_t>(i % kSets)];
+        set.add<RotateSet>().DiamondAvailable = bananas;
         for (int r = 0; r < kRingsPerSet; ++r) {
             buildRing(w, set, r, i == 0 && r == 0);
         }
-        if (kSetHasBananas[static_cast<std::size_t>(i)]) {
+        if (bananas) {
             buildBananas(w, set, m);
         }
         if (i == kPowerSet) {
@@ -415,6 +416,10 @@ void buildUi(World& w, GameManager& manager) {
 }  // namespace
 
 void GamePlayScene::build(World& w) {
+    buildWithSets(w, kSets);
+}
+
+void GamePlayScene::buildWithSets(World& w, int sets) {
     const Materials m = makeMaterials();
     DropTemplates::define(w, m.segment, m.edge);
     auto& manager = SceneKit::object(w, "GameManager").add<GameManager>();
@@ -422,7 +427,7 @@ void GamePlayScene::build(World& w) {
     SceneObject& ball = buildBall(w, manager, m);
     buildCameraAndLight(w, ball, m);
     buildDragAndPuller(w, ball);
-    buildStack(w, manager, m);
+    buildStack(w, manager, m, sets);
     buildUi(w, manager);
 }
 

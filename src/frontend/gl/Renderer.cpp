@@ -146,63 +146,6 @@ Vec3 rgb(const Color& c) {
     return {c.r, c.g, c.b};
 }
 
-Mat4 worldMatrix(const SceneObject& object) {
-    const Transform& t = object.transform();
-    const Mat4 local = Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
-    const SceneObject* parent = object.parent();
-    return parent != nullptr ? worldMatrix(*parent) * local : local;
-}
-
-// The inverse of a projection * view matrix, by cofactors (only the sky needs it).
-Mat4 inverse(const Mat4& m) {
-    float a[16];
-    for (int i = 0; i < 16; ++i) {
-        a[i] = m.data()[i];
-    }
-    float inv[16];
-    inv[0] = a[5] * a[10] * a[15] - a[5] * a[11] * a[14] - a[9] * a[6] * a[15] +
-             a[9] * a[7] * a[14] + a[13] * a[6] * a[11] - a[13] * a[7] * a[10];
-    inv[4] = -a[4] * a[10] * a[15] + a[4] * a[11] * a[14] + a[8] * a[6] * a[15] -
-             a[8] * a[7] * a[14] - a[12] * a[6] * a[11] + a[12] * a[7] * a[10];
-    inv[8] = a[4] * a[9] * a[15] - a[4] * a[11] * a[13] - a[8] * a[5] * a[15] +
-             a[8] * a[7] * a[13] + a[12] * a[5] * a[11] - a[12] * a[7] * a[9];
-    inv[12] = -a[4] * a[9] * a[14] + a[4] * a[10] * a[13] + a[8] * a[5] * a[14] -
-              a[8] * a[6] * a[13] - a[12] * a[5] * a[10] + a[12] * a[6] * a[9];
-    inv[1] = -a[1] * a[10] * a[15] + a[1] * a[11] * a[14] + a[9] * a[2] * a[15] -
-             a[9] * a[3] * a[14] - a[13] * a[2] * a[11] + a[13] * a[3] * a[10];
-    inv[5] = a[0] * a[10] * a[15] - a[0] * a[11] * a[14] - a[8] * a[2] * a[15] +
-             a[8] * a[3] * a[14] + a[12] * a[2] * a[11] - a[12] * a[3] * a[10];
-    inv[9] = -a[0] * a[9] * a[15] + a[0] * a[11] * a[13] + a[8] * a[1] * a[15] -
-             a[8] * a[3] * a[13] - a[12] * a[1] * a[11] + a[12] * a[3] * a[9];
-    inv[13] = a[0] * a[9] * a[14] - a[0] * a[10] * a[13] - a[8] * a[1] * a[14] +
-              a[8] * a[2] * a[13] + a[12] * a[1] * a[10] - a[12] * a[2] * a[9];
-    inv[2] = a[1] * a[6] * a[15] - a[1] * a[7] * a[14] - a[5] * a[2] * a[15] + a[5] * a[3] * a[14] +
-             a[13] * a[2] * a[7] - a[13] * a[3] * a[6];
-    inv[6] = -a[0] * a[6] * a[15] + a[0] * a[7] * a[14] + a[4] * a[2] * a[15] -
-             a[4] * a[3] * a[14] - a[12] * a[2] * a[7] + a[12] * a[3] * a[6];
-    inv[10] = a[0] * a[5] * a[15] - a[0] * a[7] * a[13] - a[4] * a[1] * a[15] +
-              a[4] * a[3] * a[13] + a[12] * a[1] * a[7] - a[12] * a[3] * a[5];
-    inv[14] = -a[0] * a[5] * a[14] + a[0] * a[6] * a[13] + a[4] * a[1] * a[14] -
-              a[4] * a[2] * a[13] - a[12] * a[1] * a[6] + a[12] * a[2] * a[5];
-    inv[3] = -a[1] * a[6] * a[11] + a[1] * a[7] * a[10] + a[5] * a[2] * a[11] -
-             a[5] * a[3] * a[10] - a[9] * a[2] * a[7] + a[9] * a[3] * a[6];
-    inv[7] = a[0] * a[6] * a[11] - a[0] * a[7] * a[10] - a[4] * a[2] * a[11] + a[4] * a[3] * a[10] +
-             a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
-    inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
-              a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
-    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
-              a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
-    const float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
-    Mat4 out;
-    if (std::abs(det) < 1e-12f) {
-        return Mat4::identity();
-    }
-    for (int i = 0; i < 16; ++i) {
-        out.set(i % 4, i / 4, inv[i] / det);
-    }
-    return out;
-}
-
 }  // namespace
 
 bool Renderer::init(std::string* error) {
@@ -331,7 +274,7 @@ void Renderer::drawSky(const Camera& camera, const Material& skybox) {
     const Color horizon = skybox.color("_HorizonColor", Color::lerp(top, Color::white(), 0.3f));
     glDepthMask(GL_FALSE);
     skyProgram_.use();
-    skyProgram_.set("uClipToWorld", inverse(camera.worldToClipMatrix()));
+    skyProgram_.set("uClipToWorld", camera.worldToClipMatrix().inverse());
     skyProgram_.set("uEye", camera.transform().position());
     skyProgram_.set("uTop", rgb(top));
     skyProgram_.set("uHorizon", rgb(horizon));
@@ -375,7 +318,7 @@ void Renderer::collect(const World& world, const Mat4& worldToClip, const Vec3& 
             batches_.push_back({chosen, material.get(), {}, 0, 0.0f, nearEye});
         }
         Batch& batch = batches_[it->second];
-        batch.models.push_back(worldMatrix(r->object()));
+        batch.models.push_back(r->transform().localToWorldMatrix());
         batch.extent = std::max(batch.extent, bounds->size().length());
         ++drawnRenderers_;
     }

@@ -35,6 +35,8 @@ class Mat4 {
     Vec3 multiplyPoint(const Vec3& p) const;
     // The 3x3 part applied to a direction (no translation).
     Vec3 multiplyDirection(const Vec3& d) const;
+    // The inverse; the identity for a matrix that has none.
+    Mat4 inverse() const;
 
   private:
     std::array<float, 16> m_{};
