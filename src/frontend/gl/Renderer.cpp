@@ -305,11 +305,7 @@ void Renderer::collect(const World& world, const Mat4& worldToClip, const Vec3& 
             versions.coarse != nullptr && Vec3::distance(bounds->center(), eye) > kCoarseDistance
                 ? versions.coarse.get()
                 : versions.full.get();
-        const Vec3 gap{std::max({bounds->min.x - eye.x, 0.0f, eye.x - bounds->max.x}),
-                       std::max({bounds->min.y - eye.y, 0.0f, eye.y - bounds->max.y}),
-                       std::max({bounds->min.z - eye.z, 0.0f, eye.z - bounds->max.z})};
-        // The tube, which holds the eye, never fades.
-        const bool nearEye = gap.length() < kFadeEnd && !bounds->contains(eye);
+        const bool nearEye = fadesNearEye(*bounds, eye);
         const auto key =
             std::make_tuple<const void*, const void*, bool>(chosen, material.get(), bool(nearEye));
         auto it = batchIndex_.find(key);
@@ -361,6 +357,18 @@ void Renderer::bindTexture(GlProgram& program, const Material& material, std::st
     program.set(sampler, unit);
     program.set(offset, material.textureOffset(property));
     program.set(scale, material.textureScale(property));
+}
+
+bool Renderer::fadesNearEye(const Bounds& bounds, const Vec3& eye) {
+    const Vec3 gap{std::max({bounds.min.x - eye.x, 0.0f, eye.x - bounds.max.x}),
+                   std::max({bounds.min.y - eye.y, 0.0f, eye.y - bounds.max.y}),
+                   std::max({bounds.min.z - eye.z, 0.0f, eye.z - bounds.max.z})};
+    // The tube, which holds the eye, never fades. It ends at the eye's height, so the eye
+    // counts as inside a box it touches within a margin well above rounding: otherwise it
+    // flickers between faded and not from frame to frame.
+    const Bounds holding =
+        Bounds::around(bounds.center(), bounds.size() * 0.5f + Vec3::one() * kHoldsEyeMargin);
+    return gap.length() < kFadeEnd && !holding.contains(eye);
 }
 
 int Renderer::featuresOf(const Material& material, const Lighting& lighting) {

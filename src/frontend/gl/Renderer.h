@@ -14,6 +14,7 @@
 #include "frontend/gl/GlStreamBuffer.h"
 #include "frontend/gl/ParticleSystem.h"
 #include "frontend/gl/TextureLibrary.h"
+#include "platform/math/Bounds.h"
 #include "platform/math/Mat4.h"
 
 namespace quorvik {
@@ -39,6 +40,9 @@ class Renderer {
     void draw(Runtime& runtime);
     // Mesh renderers drawn in the last frame (after culling).
     std::size_t drawnRenderers() const { return drawnRenderers_; }
+    // Whether a mesh with these world bounds is drawn fading out as it passes close to the eye;
+    // one that holds the eye (the tube) never is.
+    static bool fadesNearEye(const Bounds& bounds, const Vec3& eye);
 
   private:
     struct Batch {
@@ -75,6 +79,7 @@ class Renderer {
     // Surfaces this close to the eye fade out instead of filling the screen as they pass it.
     static constexpr float kFadeStart = 3.0f;
     static constexpr float kFadeEnd = 10.0f;
+    static constexpr float kHoldsEyeMargin = 0.1f;
     static int featuresOf(const Material& material, const Lighting& lighting);
     // nullptr when the program does not build (reported in `error`, or logged without one).
     GlProgram* programFor(int features, std::string* error);
