@@ -63,25 +63,30 @@ void BM_DropGameFrame(benchmark::State& state) {
     const std::uint64_t loadsBefore = runtime->scenes().loadCount();
     const PhysicsWorld& physics = *runtime->service<PhysicsWorld>();
     const Visibility& visibility = *runtime->service<Visibility>();
-    const double physicsBefore = physics.simulationTime().seconds();
     const double visibilityBefore = visibility.passTime().seconds();
     std::vector<double> micros;
     micros.reserve(kTimedFrames);
+    // Frames that carry out a scene load are left out of the shares: they build a scene.
     double total = 0.0;
+    double physicsSeconds = 0.0;
     int falling = 0;
     for (auto _ : state) {
         driver.beforeFrame(*runtime);
         const PlayerController* ball = PlayerController::agent.get();
         falling += ball != nullptr && ball->playerFall ? 1 : 0;
+        const std::uint64_t loads = runtime->scenes().loadCount();
+        const double physicsAtStart = physics.simulationTime().seconds();
         const auto start = std::chrono::steady_clock::now();
         runtime->frame();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
         micros.push_back(took.count() * 1e6);
-        total += took.count();
+        if (runtime->scenes().loadCount() == loads) {
+            total += took.count();
+            physicsSeconds += physics.simulationTime().seconds() - physicsAtStart;
+        }
         driver.afterFrame(*runtime);
     }
-    const double physicsSeconds = physics.simulationTime().seconds() - physicsBefore;
     const double visibilitySeconds = visibility.passTime().seconds() - visibilityBefore;
     state.counters["median_us"] = percentile(micros, 0.5);
     state.counters["p90_us"] = percentile(micros, 0.9);
