@@ -5,36 +5,25 @@
 namespace quorvik {
 
 GlStreamBuffer::~GlStreamBuffer() {
-    for (Storage& s : buffers_) {
-        if (s.id != 0) {
-            glDeleteBuffers(1, &s.id);
-        }
+    if (id_ != 0) {
+        glDeleteBuffers(1, &id_);
     }
 }
 
 void GlStreamBuffer::create() {
-    for (Storage& s : buffers_) {
-        if (s.id == 0) {
-            glGenBuffers(1, &s.id);
-        }
+    if (id_ == 0) {
+        glGenBuffers(1, &id_);
     }
 }
 
-std::size_t GlStreamBuffer::upload(const void* data, std::size_t bytes) {
-    const std::size_t index = next_;
-    next_ = (next_ + 1) % kBuffers;
-    Storage& s = buffers_[index];
-    glBindBuffer(GL_ARRAY_BUFFER, s.id);
-    if (bytes > s.capacity) {
-        // Room to grow, so that a scene that gains a few objects does not reallocate again.
-        s.capacity = std::max(bytes, s.capacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.capacity), nullptr,
-                     GL_DYNAMIC_DRAW);
-    }
+void GlStreamBuffer::upload(const void* data, std::size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, id_);
+    // Room to grow, so that a scene that gains a few objects keeps asking for one size.
+    capacity_ = std::max(bytes, bytes > capacity_ ? capacity_ * 2 : capacity_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
     if (bytes > 0) {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
     }
-    return index;
 }
 
 }  // namespace quorvik

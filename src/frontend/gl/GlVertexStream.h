@@ -2,7 +2,6 @@
 
 #include <epoxy/gl.h>
 
-#include <array>
 #include <cstddef>
 #include <initializer_list>
 
@@ -11,7 +10,7 @@
 namespace quorvik {
 
 // Vertices of interleaved float attributes that are made anew for every draw (particles, 2D
-// quads), uploaded into reused storage (GlStreamBuffer) with a vertex array over each buffer.
+// quads), uploaded through a GlStreamBuffer with one vertex array over it.
 class GlVertexStream {
   public:
     GlVertexStream() = default;
@@ -25,8 +24,8 @@ class GlVertexStream {
     void upload(const void* data, std::size_t bytes);
 
   private:
-    GlStreamBuffer buffers_;
-    std::array<GLuint, GlStreamBuffer::kBuffers> vaos_{};
+    GlStreamBuffer buffer_;
+    GLuint vao_ = 0;
 };
 
 }  // namespace quorvik

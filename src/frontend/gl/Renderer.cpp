@@ -156,7 +156,7 @@ bool Renderer::init(std::string* error) {
         return false;
     }
     glGenVertexArrays(1, &skyVao_);
-    instanceBuffers_.create();
+    instanceBuffer_.create();
     for (const std::string& name : MeshCatalog::names()) {
         if (auto data = MeshBuilder::build(name)) {
             Meshes& m = meshes_[name];
@@ -345,9 +345,7 @@ void Renderer::uploadInstances() {
         b.first = instances_.size();
         instances_.insert(instances_.end(), b.models.begin(), b.models.end());
     }
-    const std::size_t used =
-        instanceBuffers_.upload(instances_.data(), instances_.size() * sizeof(Mat4));
-    instanceBuffer_ = instanceBuffers_.buffer(used);
+    instanceBuffer_.upload(instances_.data(), instances_.size() * sizeof(Mat4));
 }
 
 void Renderer::bindTexture(GlProgram& program, const Material& material, std::string_view property,
@@ -433,7 +431,7 @@ void Renderer::drawBatches(const Camera& camera, const Lighting& lighting, bool 
         if ((features & kGlowTex) != 0) {
             bindTexture(*program, m, "_GlowTex", 1, "uGlowTex", "uGlowOffset", "uGlowScale");
         }
-        b.mesh->draw(instanceBuffer_, b.first, b.models.size());
+        b.mesh->draw(instanceBuffer_.id(), b.first, b.models.size());
     }
     glActiveTexture(GL_TEXTURE0);
 }

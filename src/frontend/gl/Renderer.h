@@ -102,8 +102,7 @@ class Renderer {
     std::map<std::tuple<const void*, const void*, bool>, std::size_t> batchIndex_;
     std::vector<std::size_t> order_;  // batches in drawing order
     std::vector<Mat4> instances_;     // the frame's matrices, batch after batch
-    GlStreamBuffer instanceBuffers_;
-    GLuint instanceBuffer_ = 0;  // the one holding this frame's matrices
+    GlStreamBuffer instanceBuffer_;
     std::size_t drawnRenderers_ = 0;
 };
 

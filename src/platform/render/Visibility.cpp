@@ -68,7 +68,10 @@ void Visibility::collectTracked(Runtime& runtime) {
             tracked_.push_back(&b->object());
         }
     }
-    std::sort(tracked_.begin(), tracked_.end(), std::less<>());
+    // Listeners come in creation order, which is mostly address order already.
+    if (!std::is_sorted(tracked_.begin(), tracked_.end(), std::less<>())) {
+        std::sort(tracked_.begin(), tracked_.end(), std::less<>());
+    }
     tracked_.erase(std::unique(tracked_.begin(), tracked_.end()), tracked_.end());
 }
 
