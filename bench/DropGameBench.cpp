@@ -1,8 +1,23 @@
 #include <benchmark/benchmark.h>
 
-#include "DemoFrames.h"
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "BenchStats.h"
+#include "app/AppRuntime.h"
+#include "app/demo/DemoDriver.h"
 #include "drop/run/GameManager.h"
 #include "drop/run/PlayerController.h"
+#include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Visibility.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/time/FixedClock.h"
+#include "scenes/GamePlayScene.h"
 
 namespace quorvik {
 namespace {
@@ -16,21 +31,68 @@ constexpr int kTimedFrames = 3000;
 // tweens, visibility) while the demo player falls: it is driven before each frame the way the
 // demo driver does it, and only the frame itself is timed. A death brings the player's
 // "play again" tap and a scene load; those frames are timed too.
+//
+// The argument is the number of platform sets (the designer's 10, or more to see how the frame
+// grows with the scene). References in the same frames: the physics simulation's own time
+// (frame_per_physics) and the visibility pass's share of the frame.
 void BM_DropGameFrame(benchmark::State& state) {
-    DemoFrames demo(kSeed, "GamePlay", "drop");
-    demo.warmUp(kWarmUpFrames);
+    Log::setConsoleEnabled(false);
+    auto runtime =
+        AppRuntime::create(std::make_unique<FixedClock>(), kSeed, AppRuntime::Settings{});
+    const auto sets = static_cast<int>(state.range(0));
+    runtime->scenes().setBuilder("GamePlay",
+                                 [sets](World& w) { GamePlayScene::buildWithSets(w, sets); });
+    runtime->loadNow(0);
+    runtime->scenes().load("GamePlay");
+    runtime->runFrames(2);
+    std::ostringstream quiet;
+    DemoDriver driver(quiet, "drop", false, std::nullopt);
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        driver.beforeFrame(*runtime);
+        runtime->frame();
+        driver.afterFrame(*runtime);
+    }
+    const std::uint64_t loadsBefore = runtime->scenes().loadCount();
+    const PhysicsWorld& physics = *runtime->service<PhysicsWorld>();
+    const Visibility& visibility = *runtime->service<Visibility>();
+    const double visibilityBefore = visibility.passTime().seconds();
+    std::vector<double> micros;
+    micros.reserve(kTimedFrames);
+    // Frames that carry out a scene load are left out of the shares: they build a scene.
+    double total = 0.0;
+    double physicsSeconds = 0.0;
     int falling = 0;
-    int frames = 0;
-    demo.time(state, [&] {
+    for (auto _ : state) {
+        driver.beforeFrame(*runtime);
         const PlayerController* ball = PlayerController::agent.get();
         falling += ball != nullptr && ball->playerFall ? 1 : 0;
-        ++frames;
-    });
-    state.counters["falling_share"] = static_cast<double>(falling) / frames;
+        const std::uint64_t loads = runtime->scenes().loadCount();
+        const double physicsAtStart = physics.simulationTime().seconds();
+        const auto start = std::chrono::steady_clock::now();
+        runtime->frame();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        micros.push_back(took.count() * 1e6);
+        if (runtime->scenes().loadCount() == loads) {
+            total += took.count();
+            physicsSeconds += physics.simulationTime().seconds() - physicsAtStart;
+        }
+        driver.afterFrame(*runtime);
+    }
+    const double visibilitySeconds = visibility.passTime().seconds() - visibilityBefore;
+    state.counters["median_us"] = percentile(micros, 0.5);
+    state.counters["p90_us"] = percentile(micros, 0.9);
+    state.counters["max_us"] = percentile(micros, 1.0);
+    state.counters["frame_per_physics"] = physicsSeconds > 0.0 ? total / physicsSeconds : 0.0;
+    state.counters["visibility_share"] = total > 0.0 ? visibilitySeconds / total : 0.0;
+    state.counters["falling_share"] = static_cast<double>(falling) / micros.size();
+    state.counters["loads"] = static_cast<double>(runtime->scenes().loadCount() - loadsBefore);
     const GameManager* manager = GameManager::instance.get();
     state.counters["score"] = manager != nullptr ? manager->score : 0;
 }
 BENCHMARK(BM_DropGameFrame)
+    ->Arg(10)
+    ->Arg(80)
     ->Iterations(kTimedFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 #include "app/demo/DropBot.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/Window.h"
+#include "frontend/gl/GlFrameFence.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
@@ -18,23 +19,6 @@
 namespace quorvik {
 namespace {
 
-// At most one frame in flight, as a double-buffered display allows: the offscreen surface's
-// swap does not wait, so each frame waits for the one before it to be finished.
-class FrameFence {
-  public:
-    ~FrameFence() { glDeleteSync(last_); }
-    void frameShown() {
-        if (last_ != nullptr) {
-            glClientWaitSync(last_, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
-            glDeleteSync(last_);
-        }
-        last_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    }
-
-  private:
-    GLsync last_ = nullptr;
-};
-
 // Draws without a display, with the software renderer, unless told otherwise.
 void useOffscreenDriver() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -42,9 +26,11 @@ void useOffscreenDriver() {
     Log::setConsoleEnabled(false);
 }
 
-// Whole frames of the drop game's play scene in a 540 x 960 window, unpaced: the runtime's
-// frame (which draws the world and the UI) and the swap. A bot plays, so the ball falls, turns
-// and passes rings the way a player's does.
+// Whole frames of the drop game's play scene in a window of the arguments' size (540 x 960, the
+// default, and a phone's full 1080 x 1920), unpaced: the runtime's frame (which draws the world
+// and the UI) and the swap. A bot plays, so the ball falls, turns and passes rings the way a
+// player's does. Compare with BM_ClearOnlyFrame of the same size in the same run; for the
+// two-core view run it under `taskset -c 0,1`.
 void BM_GamePlayFrame(benchmark::State& state) {
     useOffscreenDriver();
     FrontEnd frontEnd;
@@ -52,6 +38,8 @@ void BM_GamePlayFrame(benchmark::State& state) {
     settings.headless = false;
     auto runtime = AppRuntime::create(std::make_unique<FixedClock>(), 7, settings);
     FrontEnd::Options options;
+    options.width = static_cast<int>(state.range(0));
+    options.height = static_cast<int>(state.range(1));
     options.paced = false;
     options.sound = false;
     std::string error;
@@ -68,32 +56,37 @@ void BM_GamePlayFrame(benchmark::State& state) {
         runtime->frame();
         frontEnd.present();
     }
-    FrameFence fence;
+    // present() keeps at most one frame in flight, as a double-buffered display would.
     for (auto _ : state) {
         frontEnd.handleEvents();
         bot.beforeFrame(*runtime);
         runtime->frame();
         frontEnd.present();
-        fence.frameShown();
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     runtime->shutdown();
 }
-BENCHMARK(BM_GamePlayFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_GamePlayFrame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 // The floor of the same window: clear and swap only.
 void BM_ClearOnlyFrame(benchmark::State& state) {
     useOffscreenDriver();
     Window window;
     std::string error;
-    if (!window.open("Quorvik", Window::kDefaultWidth, Window::kDefaultHeight, &error)) {
+    if (!window.open("Quorvik", static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                     &error)) {
         state.SkipWithError(error.c_str());
         return;
     }
     window.setVsync(false);
     {
-        FrameFence fence;
+        GlFrameFence fence;
         for (auto _ : state) {
             glClearColor(0.1f, 0.1f, 0.2f, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -104,7 +97,12 @@ void BM_ClearOnlyFrame(benchmark::State& state) {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ClearOnlyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_ClearOnlyFrame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(1.0);
 
 }  // namespace
 }  // namespace quorvik

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshCatalog.h"
@@ -22,7 +23,15 @@ std::unique_ptr<Runtime> quietRuntime() {
     return std::make_unique<Runtime>(std::make_unique<FixedClock>());
 }
 
-// One visibility pass over a tube's worth of ring segments (600), half of them in view.
+// Listens for became-hidden, so that the pass tracks the object it is on.
+class HiddenListener : public Behaviour {
+  public:
+    static void describe(ClassInfo&) {}
+    void onBecameHidden() override {}
+};
+
+// One visibility pass over a tube's worth of ring segments (600), half of them in view, each
+// with a component that listens (the pass looks only at such objects).
 void BM_VisibilityPass(benchmark::State& state) {
     auto runtime = quietRuntime();
     auto& visibility = runtime->addService<Visibility>();
@@ -34,6 +43,7 @@ void BM_VisibilityPass(benchmark::State& state) {
         o.transform().setPosition({0, 0, i % 2 == 0 ? 20.0f + i * 0.1f : -20.0f - i * 0.1f});
         o.transform().setEulerAngles({0, i * 30.0f, 0});
         o.add<MeshRenderer>(MeshCatalog::ringSegment(i % MeshCatalog::kRingSegmentVariants));
+        o.add<HiddenListener>();
     }
     for (auto _ : state) {
         visibility.reportVisibility(*runtime);

@@ -10,6 +10,7 @@
 #include "frontend/Window.h"
 #include "frontend/audio/MixerAudioDevice.h"
 #include "frontend/gl/AdOverlay.h"
+#include "frontend/gl/GlFrameFence.h"
 #include "frontend/gl/GlScreenCapturer.h"
 #include "frontend/gl/SceneDrawer.h"
 #include "platform/ads/AdNetworks.h"
@@ -38,6 +39,7 @@ struct FrontEnd::Impl {
     Runtime* runtime = nullptr;
     Options options;
     Window window;
+    GlFrameFence fence;
     SceneDrawer* drawer = nullptr;    // owned by the runtime
     SdlInputSource* input = nullptr;  // owned by the runtime's input service
     bool sleepPacing = false;
@@ -200,6 +202,7 @@ bool FrontEnd::handleEvents() {
 void FrontEnd::present() {
     Impl& m = *impl_;
     m.window.swap();
+    m.fence.frameShown();
     const auto now = WallClock::now();
     const double seconds = std::chrono::duration<double>(now - m.lastShown).count();
     m.lastShown = now;

@@ -301,8 +301,8 @@ SceneObject& buildPowerPickup(World& w, SceneObject& set, const Materials& m) {
     return pickup;
 }
 
-void buildStack(World& w, GameManager& manager, const Materials& m) {
-    for (int i = 0; i < kSets; ++i) {
+void buildStack(World& w, GameManager& manager, const Materials& m, int sets) {
+    for (int i = 0; i < sets; ++i) {
         const float top = kFirstRingY - kRingSpacing * kRingsPerSet * static_cast<float>(i);
         SceneObject& set =
             SceneKit::object(w, "Set" + std::to_string(i), nullptr, {0.0f, top, 0.0f});
@@ -311,11 +311,12 @@ void buildStack(World& w, GameManager& manager, const Materials& m) {
         box.setCenter({0.0f, -kRingSpacing * 0.5f, 0.0f});
         box.setSize({9.0f, kRingSpacing + 2.0f, 9.0f});
         box.setTrigger(true);
-        set.add<RotateSet>().DiamondAvailable = kSetHasBananas[static_cast<std::size_t>(i)];
+        const bool bananas = kSetHasBananas[static_cast<std::size_t>(i % kSets)];
+        set.add<RotateSet>().DiamondAvailable = bananas;
         for (int r = 0; r < kRingsPerSet; ++r) {
             buildRing(w, set, r, i == 0 && r == 0);
         }
-        if (kSetHasBananas[static_cast<std::size_t>(i)]) {
+        if (bananas) {
             buildBananas(w, set, m);
         }
         if (i == kPowerSet) {
@@ -384,6 +385,10 @@ void buildUi(World& w, GameManager& manager) {
 }  // namespace
 
 void GamePlayScene::build(World& w) {
+    buildWithSets(w, kSets);
+}
+
+void GamePlayScene::buildWithSets(World& w, int sets) {
     const Materials m = makeMaterials();
     DropTemplates::define(w, m.segment, m.edge);
     auto& manager = SceneKit::object(w, "GameManager").add<GameManager>();
@@ -391,7 +396,7 @@ void GamePlayScene::build(World& w) {
     SceneObject& ball = buildBall(w, manager, m);
     buildCameraAndLight(w, ball, m);
     buildDragAndPuller(w, ball);
-    buildStack(w, manager, m);
+    buildStack(w, manager, m, sets);
     buildUi(w, manager);
     AdPlacement::dropPlayScene(w);
 }

@@ -10,6 +10,9 @@ class World;
 class GamePlayScene {
   public:
     static void build(World& world);
+    // The same with `sets` platform sets in the stack instead of the designer's ten (bigger
+    // scenes for benchmarks; sets beyond the tenth repeat the first ten's bananas).
+    static void buildWithSets(World& world, int sets);
 };
 
 }  // namespace quorvik

@@ -213,6 +213,23 @@ TEST_F(RenderModelTest, ObjectThatLeavesEveryViewBecomesHidden) {
          [&] { car.get<MeshRenderer>()->setEnabled(false); },
          {"car hidden"}},
         {"on again", [&] { car.get<MeshRenderer>()->setEnabled(true); }, {}},
+        {"loaded onto a carrier, in view",
+         [&] {
+             SceneObject& carrier = world().create("carrier");
+             carrier.transform().setPosition({0, 0, 20});
+             car.setParent(&carrier, true);
+         },
+         {}},
+        {"the carrier takes it behind the camera",
+         [&] {
+             world().find("carrier")->transform().setPosition({0, 0, -5});
+         },
+         {"car hidden"}},
+        {"the carrier brings it back",
+         [&] {
+             world().find("carrier")->transform().setPosition({0, 0, 20});
+         },
+         {}},
         {"a second camera still sees it",
          [&] {
              SceneObject& rear = world().create("rear");

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "support/TestRuntime.h"
 
 namespace quorvik::test {
@@ -56,6 +58,85 @@ TEST_F(TransformTest, ParentChainGivesWorldValues) {
     expectNear(child.transform().position(), {2, 10, 0});
     child.setParent(nullptr, false);
     expectNear(child.transform().position(), child.transform().localPosition());
+}
+
+// World values are kept between reads: every change up the chain must still reach them.
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeUpTheChain) {
+    SceneObject& root = world().create("root");
+    SceneObject& middle = world().create("middle", &root);
+    SceneObject& leaf = world().create("leaf", &middle);
+    SceneObject& elsewhere = world().create("elsewhere");
+    elsewhere.transform().setPosition({-3, 1, 2});
+    elsewhere.transform().setEulerAngles({0, 45, 10});
+    leaf.transform().setLocalPosition({1, 2, 3});
+    leaf.transform().setLocalEulerAngles({0, 30, 0});
+    middle.transform().setLocalPosition({0, 5, 0});
+
+    // The same chain built afresh, with nothing kept.
+    auto expectLikeAFreshChain = [&](const char* what) {
+        SceneObject* fresh = nullptr;
+        for (const SceneObject* o : {leaf.parent() != nullptr && leaf.parent()->parent() != nullptr
+                                         ? leaf.parent()->parent()
+                                         : nullptr,
+                                     leaf.parent(), &leaf}) {
+            if (o == nullptr) {
+                continue;
+            }
+            SceneObject& copy = world().create("copy", fresh);
+            copy.transform().setLocalPosition(o->transform().localPosition());
+            copy.transform().setLocalRotation(o->transform().localRotation());
+            copy.transform().setLocalScale(o->transform().localScale());
+            fresh = &copy;
+        }
+        const Transform& kept = leaf.transform();
+        const Transform& made = fresh->transform();
+        EXPECT_EQ(kept.position(), made.position()) << what;
+        EXPECT_EQ(kept.forward(), made.forward()) << what;
+        EXPECT_EQ(kept.lossyScale(), made.lossyScale()) << what;
+        EXPECT_EQ(kept.localToWorldMatrix().multiplyPoint({1, 1, 1}),
+                  made.localToWorldMatrix().multiplyPoint({1, 1, 1}))
+            << what;
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"root moves",
+         [&] {
+             root.transform().setPosition({4, 0, -1});
+         }},
+        {"root turns",
+         [&] {
+             root.transform().rotate({0, 90, 0});
+         }},
+        {"middle grows",
+         [&] {
+             middle.transform().setLocalScale({2, 1, 3});
+         }},
+        {"leaf moves",
+         [&] {
+             leaf.transform().translate({0, 0, 1});
+         }},
+        {"middle moves to another parent", [&] { middle.setParent(&elsewhere, false); }},
+        {"the old root moves: no longer above",
+         [&] {
+             root.transform().setPosition({9, 9, 9});
+         }},
+        {"the new parent turns",
+         [&] {
+             elsewhere.transform().rotate({10, 0, 0});
+         }},
+        {"leaf to the top, keeping its place", [&] { leaf.setParent(nullptr, true); }},
+    };
+    for (const Change& c : changes) {
+        // Read first, so that what follows the change is a kept value.
+        (void)leaf.transform().position();
+        (void)leaf.transform().localToWorldMatrix();
+        c.apply();
+        expectLikeAFreshChain(c.what);
+    }
 }
 
 TEST_F(TransformTest, RotateAroundTheWorldVerticalAxisThroughAPoint) {

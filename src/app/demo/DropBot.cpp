@@ -115,7 +115,7 @@ void DropBot::tapButton(Runtime& runtime, ScriptedInputSource& h, const char* na
     tapAt(h, canvas->worldToScreen(button->transform().position()));
 }
 
-float DropBot::wantedTurn(Runtime& runtime) const {
+float DropBot::wantedTurn(Runtime& runtime) {
     const PlayerController* ball = PlayerController::agent.get();
     const SceneObject* model = ball != nullptr ? activeModel(*ball) : nullptr;
     if (model == nullptr) {
@@ -124,20 +124,22 @@ float DropBot::wantedTurn(Runtime& runtime) const {
     const Vec3 at = model->transform().position();
     // The ring to pass next: the highest one the ball has not yet fully fallen through.
     float ringY = -std::numeric_limits<float>::infinity();
-    const auto segments = runtime.world().componentsOfClass<RingController>();
-    for (const RingController* s : segments) {
+    segments_.clear();
+    for (const RingController* s : runtime.world().componentsOfClass<RingController>()) {
         const float y = s->object().transform().position().y;
+        segments_.push_back({s, y});
         if (y < at.y + kPassedMargin && y > ringY) {
             ringY = y;
         }
     }
     float best = 0.0f;
     float bestDistance = std::numeric_limits<float>::infinity();
-    for (const RingController* s : segments) {
-        if (std::abs(s->object().transform().position().y - ringY) > 0.01f || !isGap(*s)) {
+    for (const Segment& s : segments_) {
+        if (std::abs(s.y - ringY) > 0.01f || !isGap(*s.segment)) {
             continue;
         }
-        const float turn = wrap(headingOf(s->object().transform().forward()) - headingOf(at));
+        const float turn =
+            wrap(headingOf(s.segment->object().transform().forward()) - headingOf(at));
         if (std::abs(turn) < bestDistance) {
             bestDistance = std::abs(turn);
             best = turn;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "app/demo/DemoBot.h"
 #include "platform/math/Vec2.h"
 
 namespace quorvik {
 
+class RingController;
 class Runtime;
 class ScriptedInputSource;
 class SceneObject;
@@ -26,11 +28,18 @@ class DropBot : public DemoBot {
     void tapAt(ScriptedInputSource& hands, const Vec2& at);
     void steer(Runtime& runtime, ScriptedInputSource& hands);
     // How many degrees the ball should turn this frame (positive: its heading grows).
-    float wantedTurn(Runtime& runtime) const;
+    float wantedTurn(Runtime& runtime);
     void tapButton(Runtime& runtime, ScriptedInputSource& hands, const char* name);
+
+    struct Segment {
+        const RingController* segment;
+        float y;
+    };
 
     Hand hand_ = Hand::Up;
     int cooldown_ = 0;
+    // The ring segments and their heights, read once per frame (kept to spare the allocation).
+    std::vector<Segment> segments_;
 };
 
 }  // namespace quorvik

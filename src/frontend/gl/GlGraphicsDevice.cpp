@@ -213,9 +213,7 @@ void GlGraphicsDevice::draw(const float* corners, int count, GlProgram& program,
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     program.set("uTransform", transform);
-    stream_.bind();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(float) * 3 * count), corners,
-                 GL_STREAM_DRAW);
+    stream_.upload(corners, sizeof(float) * 3 * static_cast<std::size_t>(count));
     glDrawArrays(GL_TRIANGLES, 0, count);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

@@ -43,7 +43,6 @@ GlMesh::GlMesh(const MeshData& data)
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertices_);
     glGenBuffers(1, &indices_);
-    glGenBuffers(1, &instances_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -65,25 +64,21 @@ GlMesh::GlMesh(const MeshData& data)
     glEnableVertexAttribArray(kShade);
     glVertexAttribPointer(kShade, 1, GL_FLOAT, GL_FALSE, stride,
                           offsetOf(offsetof(MeshVertex, shade)));
-    glBindBuffer(GL_ARRAY_BUFFER, instances_);
     for (GLuint column = 0; column < 4; ++column) {
         glEnableVertexAttribArray(kModel + column);
-        glVertexAttribPointer(kModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
-                              offsetOf(column * 4 * sizeof(float)));
         glVertexAttribDivisor(kModel + column, 1);
     }
     glBindVertexArray(0);
 }
 
 GlMesh::~GlMesh() {
-    glDeleteBuffers(1, &instances_);
     glDeleteBuffers(1, &vertices_);
     glDeleteBuffers(1, &indices_);
     glDeleteVertexArrays(1, &vao_);
 }
 
-void GlMesh::draw(const std::vector<Mat4>& models) {
-    if (models.empty() || count_ == 0) {
+void GlMesh::draw(GLuint instances, std::size_t first, std::size_t count) {
+    if (count == 0 || count_ == 0) {
         return;
     }
     if (twoSided_) {
@@ -92,17 +87,14 @@ void GlMesh::draw(const std::vector<Mat4>& models) {
         glEnable(GL_CULL_FACE);
     }
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, instances_);
-    const auto bytes = static_cast<GLsizeiptr>(models.size() * sizeof(Mat4));
-    // Grown, never shrunk; a fresh store each frame lets the driver avoid waiting on the last.
-    if (models.size() > instanceCapacity_) {
-        instanceCapacity_ = models.size() * 2;
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    const std::size_t base = first * sizeof(Mat4);
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(kModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                              offsetOf(base + column * 4 * sizeof(float)));
     }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Mat4)),
-                 nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, models.data());
     glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(models.size()));
+                            static_cast<GLsizei>(count));
     glBindVertexArray(0);
 }
 

@@ -2,7 +2,7 @@
 
 #include <epoxy/gl.h>
 
-#include <vector>
+#include <cstddef>
 
 #include "frontend/gl/MeshData.h"
 #include "platform/math/Mat4.h"
@@ -11,6 +11,7 @@ namespace quorvik {
 
 // A mesh in GPU buffers, drawn once per model matrix in one instanced call. Corners that the
 // triangles share are stored once and indexed, so a software renderer shades each only once.
+// The model matrices come from a buffer the caller fills for the whole frame.
 class GlMesh {
   public:
     // Attribute locations the mesh shader declares.
@@ -25,17 +26,16 @@ class GlMesh {
     GlMesh& operator=(const GlMesh&) = delete;
     ~GlMesh();
 
-    void draw(const std::vector<Mat4>& models);
+    // Draws `count` instances whose matrices lie in `instances` from matrix `first` on.
+    void draw(GLuint instances, std::size_t first, std::size_t count);
     bool twoSided() const { return twoSided_; }
 
   private:
     GLuint vao_ = 0;
     GLuint vertices_ = 0;
     GLuint indices_ = 0;
-    GLuint instances_ = 0;
     GLsizei count_ = 0;
     bool twoSided_ = false;
-    std::size_t instanceCapacity_ = 0;
 };
 
 }  // namespace quorvik

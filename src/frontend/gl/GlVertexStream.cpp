@@ -3,18 +3,20 @@
 namespace quorvik {
 
 GlVertexStream::~GlVertexStream() {
-    glDeleteBuffers(1, &buffer_);
-    glDeleteVertexArrays(1, &vao_);
+    if (vao_ != 0) {
+        glDeleteVertexArrays(1, &vao_);
+    }
 }
 
 void GlVertexStream::create(std::initializer_list<int> floats) {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &buffer_);
-    bind();
+    buffer_.create();
     int stride = 0;
     for (int n : floats) {
         stride += n;
     }
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
     GLuint index = 0;
     int offset = 0;
     for (int n : floats) {
@@ -28,9 +30,9 @@ void GlVertexStream::create(std::initializer_list<int> floats) {
     glBindVertexArray(0);
 }
 
-void GlVertexStream::bind() const {
+void GlVertexStream::upload(const void* data, std::size_t bytes) {
+    buffer_.upload(data, bytes);
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
 }
 
 }  // namespace quorvik

@@ -2,12 +2,15 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <initializer_list>
+
+#include "frontend/gl/GlStreamBuffer.h"
 
 namespace quorvik {
 
-// A vertex array over one buffer of interleaved float attributes that is filled anew each time
-// it is drawn (particles, 2D quads).
+// Vertices of interleaved float attributes that are made anew for every draw (particles, 2D
+// quads), uploaded through a GlStreamBuffer with one vertex array over it.
 class GlVertexStream {
   public:
     GlVertexStream() = default;
@@ -17,12 +20,12 @@ class GlVertexStream {
 
     // Attribute i holds `floats[i]` floats, packed in that order in each vertex.
     void create(std::initializer_list<int> floats);
-    // Binds the array and its buffer, ready for glBufferData and a draw.
-    void bind() const;
+    // Uploads the vertices and binds the vertex array over them, ready for glDrawArrays.
+    void upload(const void* data, std::size_t bytes);
 
   private:
+    GlStreamBuffer buffer_;
     GLuint vao_ = 0;
-    GLuint buffer_ = 0;
 };
 
 }  // namespace quorvik

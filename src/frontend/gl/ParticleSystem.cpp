@@ -146,9 +146,7 @@ void ParticleSystem::draw(const Mat4& worldToClip, const Vec3& right, const Vec3
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
     glDepthMask(GL_FALSE);
-    stream_.bind();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
-                 vertices_.data(), GL_STREAM_DRAW);
+    stream_.upload(vertices_.data(), vertices_.size() * sizeof(float));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / 9));
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

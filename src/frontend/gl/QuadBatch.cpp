@@ -43,13 +43,12 @@ bool QuadBatch::init(std::string* error) {
 void QuadBatch::begin(const Vec2& size) {
     size_ = size;
     vertices_.clear();
-    texture_ = 0;
+    runs_.clear();
 }
 
 void QuadBatch::use(GLuint texture) {
-    if (texture != texture_) {
-        flush();
-        texture_ = texture;
+    if (runs_.empty() || runs_.back().texture != texture) {
+        runs_.push_back({texture, static_cast<GLsizei>(vertices_.size())});
     }
 }
 
@@ -92,13 +91,16 @@ void QuadBatch::flush() {
     program_.set("uSize", size_);
     program_.set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    stream_.bind();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    stream_.upload(vertices_.data(), vertices_.size() * sizeof(Vertex));
+    const auto total = static_cast<GLsizei>(vertices_.size());
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        const GLsizei end = i + 1 < runs_.size() ? runs_[i + 1].first : total;
+        glBindTexture(GL_TEXTURE_2D, runs_[i].texture);
+        glDrawArrays(GL_TRIANGLES, runs_[i].first, end - runs_[i].first);
+    }
     glBindVertexArray(0);
     vertices_.clear();
+    runs_.clear();
 }
 
 }  // namespace quorvik

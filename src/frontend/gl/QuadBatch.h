@@ -13,8 +13,9 @@
 
 namespace quorvik {
 
-// Draws tinted, textured 2D triangles in screen pixels (origin bottom-left, y up), batched
-// while the texture stays the same.
+// Draws tinted, textured 2D triangles in screen pixels (origin bottom-left, y up). Triangles
+// are kept until flush(), which uploads them all at once and draws them in order, one call per
+// run of the same texture.
 class QuadBatch {
   public:
     struct Corner {
@@ -42,13 +43,18 @@ class QuadBatch {
         float x, y, u, v, r, g, b, a;
     };
 
+    struct Run {
+        GLuint texture = 0;
+        GLsizei first = 0;
+    };
+
     void use(GLuint texture);
     void push(const Corner& c, const Color& colour);
 
     GlProgram program_;
     GlVertexStream stream_;
-    GLuint texture_ = 0;
     std::vector<Vertex> vertices_;
+    std::vector<Run> runs_;
     Vec2 size_;
 };
 

@@ -149,13 +149,6 @@ Vec3 rgb(const Color& c) {
     return {c.r, c.g, c.b};
 }
 
-Mat4 worldMatrix(const SceneObject& object) {
-    const Transform& t = object.transform();
-    const Mat4 local = Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
-    const SceneObject* parent = object.parent();
-    return parent != nullptr ? worldMatrix(*parent) * local : local;
-}
-
 }  // namespace
 
 bool Renderer::init(std::string* error) {
@@ -166,6 +159,7 @@ bool Renderer::init(std::string* error) {
         return false;
     }
     glGenVertexArrays(1, &skyVao_);
+    instanceBuffer_.create();
     for (const std::string& name : MeshCatalog::names()) {
         if (auto data = MeshBuilder::build(name)) {
             Meshes& m = meshes_[name];
@@ -267,6 +261,7 @@ void Renderer::drawCamera(const Camera& camera, const World& world, const Render
     glDisable(GL_CULL_FACE);
     const Mat4 worldToClip = camera.worldToClipMatrix();
     collect(world, worldToClip, camera.transform().position());
+    uploadInstances();
     glDisable(GL_BLEND);
     if (effects) {
         postEffects_->writeSurfaces(true);
@@ -329,20 +324,16 @@ void Renderer::collect(const World& world, const Mat4& worldToClip, const Vec3& 
             versions.coarse != nullptr && Vec3::distance(bounds->center(), eye) > kCoarseDistance
                 ? versions.coarse.get()
                 : versions.full.get();
-        const Vec3 gap{std::max({bounds->min.x - eye.x, 0.0f, eye.x - bounds->max.x}),
-                       std::max({bounds->min.y - eye.y, 0.0f, eye.y - bounds->max.y}),
-                       std::max({bounds->min.z - eye.z, 0.0f, eye.z - bounds->max.z})};
-        // The tube, which holds the eye, never fades.
-        const bool nearEye = gap.length() < kFadeEnd && !bounds->contains(eye);
+        const bool nearEye = fadesNearEye(*bounds, eye);
         const auto key =
             std::make_tuple<const void*, const void*, bool>(chosen, material.get(), bool(nearEye));
         auto it = batchIndex_.find(key);
         if (it == batchIndex_.end()) {
             it = batchIndex_.emplace(key, batches_.size()).first;
-            batches_.push_back({chosen, material.get(), {}, 0.0f, nearEye});
+            batches_.push_back({chosen, material.get(), {}, 0, 0.0f, nearEye});
         }
         Batch& batch = batches_[it->second];
-        batch.models.push_back(worldMatrix(r->object()));
+        batch.models.push_back(r->transform().localToWorldMatrix());
         batch.extent = std::max(batch.extent, bounds->size().length());
         ++drawnRenderers_;
     }
@@ -366,6 +357,16 @@ void Renderer::collect(const World& world, const Mat4& worldToClip, const Vec3& 
     });
 }
 
+void Renderer::uploadInstances() {
+    instances_.clear();
+    for (std::size_t index : order_) {
+        Batch& b = batches_[index];
+        b.first = instances_.size();
+        instances_.insert(instances_.end(), b.models.begin(), b.models.end());
+    }
+    instanceBuffer_.upload(instances_.data(), instances_.size() * sizeof(Mat4));
+}
+
 void Renderer::bindTexture(GlProgram& program, const Material& material, std::string_view property,
                            int unit, const char* sampler, const char* offset, const char* scale) {
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
@@ -373,6 +374,18 @@ void Renderer::bindTexture(GlProgram& program, const Material& material, std::st
     program.set(sampler, unit);
     program.set(offset, material.textureOffset(property));
     program.set(scale, material.textureScale(property));
+}
+
+bool Renderer::fadesNearEye(const Bounds& bounds, const Vec3& eye) {
+    const Vec3 gap{std::max({bounds.min.x - eye.x, 0.0f, eye.x - bounds.max.x}),
+                   std::max({bounds.min.y - eye.y, 0.0f, eye.y - bounds.max.y}),
+                   std::max({bounds.min.z - eye.z, 0.0f, eye.z - bounds.max.z})};
+    // The tube, which holds the eye, never fades. It ends at the eye's height, so the eye
+    // counts as inside a box it touches within a margin well above rounding: otherwise it
+    // flickers between faded and not from frame to frame.
+    const Bounds holding =
+        Bounds::around(bounds.center(), bounds.size() * 0.5f + Vec3::one() * kHoldsEyeMargin);
+    return gap.length() < kFadeEnd && !holding.contains(eye);
 }
 
 int Renderer::featuresOf(const Material& material, const Lighting& lighting) {
@@ -439,7 +452,7 @@ void Renderer::drawBatches(const Camera& camera, const Lighting& lighting, bool 
         if ((features & kGlowTex) != 0) {
             bindTexture(*program, m, "_GlowTex", 1, "uGlowTex", "uGlowOffset", "uGlowScale");
         }
-        b.mesh->draw(b.models);
+        b.mesh->draw(instanceBuffer_.id(), b.first, b.models.size());
     }
     glActiveTexture(GL_TEXTURE0);
 }

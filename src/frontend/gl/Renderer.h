@@ -11,8 +11,10 @@
 
 #include "frontend/gl/GlMesh.h"
 #include "frontend/gl/GlProgram.h"
+#include "frontend/gl/GlStreamBuffer.h"
 #include "frontend/gl/ParticleSystem.h"
 #include "frontend/gl/TextureLibrary.h"
+#include "platform/math/Bounds.h"
 #include "platform/math/Mat4.h"
 
 namespace quorvik {
@@ -41,14 +43,18 @@ class Renderer {
     void setPostEffects(PostEffectStage* stage) { postEffects_ = stage; }
     // Mesh renderers drawn in the last frame (after culling).
     std::size_t drawnRenderers() const { return drawnRenderers_; }
+    // Whether a mesh with these world bounds is drawn fading out as it passes close to the eye;
+    // one that holds the eye (the tube) never is.
+    static bool fadesNearEye(const Bounds& bounds, const Vec3& eye);
 
   private:
     struct Batch {
         GlMesh* mesh = nullptr;
         const Material* material = nullptr;
         std::vector<Mat4> models;
-        float extent = 0.0f;   // the largest world size of its instances this frame
-        bool nearEye = false;  // instances close to the camera, drawn fading out
+        std::size_t first = 0;  // where its matrices start in the frame's instance buffer
+        float extent = 0.0f;    // the largest world size of its instances this frame
+        bool nearEye = false;   // instances close to the camera, drawn fading out
     };
     struct Lighting {
         Vec3 direction{0.0f, -1.0f, 0.0f};
@@ -63,6 +69,8 @@ class Renderer {
                     const Lighting& lighting);
     void drawSky(const Camera& camera, const Material& skybox);
     void collect(const World& world, const Mat4& worldToClip, const Vec3& eye);
+    // Every batch's matrices into one upload, in drawing order.
+    void uploadInstances();
     void drawBatches(const Camera& camera, const Lighting& lighting, bool transparent);
     static Lighting lightingOf(const World& world, const RenderSettings* settings);
     // Shader features, one program per combination.
@@ -74,6 +82,7 @@ class Renderer {
     // Surfaces this close to the eye fade out instead of filling the screen as they pass it.
     static constexpr float kFadeStart = 3.0f;
     static constexpr float kFadeEnd = 10.0f;
+    static constexpr float kHoldsEyeMargin = 0.1f;
     static int featuresOf(const Material& material, const Lighting& lighting);
     // nullptr when the program does not build (reported in `error`, or logged without one).
     GlProgram* programFor(int features, std::string* error);
@@ -95,6 +104,8 @@ class Renderer {
     std::vector<Batch> batches_;
     std::map<std::tuple<const void*, const void*, bool>, std::size_t> batchIndex_;
     std::vector<std::size_t> order_;  // batches in drawing order
+    std::vector<Mat4> instances_;     // the frame's matrices, batch after batch
+    GlStreamBuffer instanceBuffer_;
     std::size_t drawnRenderers_ = 0;
     PostEffectStage* postEffects_ = nullptr;
 };

@@ -248,6 +248,12 @@ class ClassInfo {
         return *this;
     }
 
+    // Which repeated steps (StepOverride bits) the class overrides; the registry sets it for
+    // every component class. Unknown classes take part in every step.
+    unsigned stepOverrides() const { return stepOverrides_; }
+    bool overrides(unsigned step) const { return (stepOverrides_ & step) != 0; }
+    void setStepOverrides(unsigned steps) { stepOverrides_ = steps; }
+
     template <typename C, typename M>
     ClassInfo& field(std::string name, M C::*member);
     template <typename M>
@@ -295,6 +301,7 @@ class ClassInfo {
     std::string name_;
     std::string group_;
     int executionOrder_ = 0;
+    unsigned stepOverrides_ = ~0u;
     std::function<Behaviour*(SceneObject&)> maker_;
     std::vector<OperationInfo> operations_;
     std::vector<FieldInfo> fields_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/ClassInfo.h"
+#include "platform/scene/StepOverrides.h"
 
 namespace quorvik {
 
@@ -34,6 +35,9 @@ class Registry {
         }
         ClassInfo& info = add(key, demangle(typeid(T).name()));
         T::describe(info);
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            info.setStepOverrides(stepOverridesOf<T>());
+        }
         if constexpr (std::is_base_of_v<Behaviour, T> && std::is_default_constructible_v<T>) {
             info.setMaker([](SceneObject& object) { return addComponentTo<T>(object); });
         }

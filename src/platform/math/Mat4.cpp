@@ -115,6 +115,7 @@ Vec3 Mat4::multiplyDirection(const Vec3& d) const {
             at(2, 0) * d.x + at(2, 1) * d.y + at(2, 2) * d.z};
 }
 
+// By cofactors.
 Mat4 Mat4::inverse() const {
     float a[16];
     for (int i = 0; i < 16; ++i) {
@@ -164,7 +165,8 @@ Mat4 Mat4::inverse() const {
     return out;
 }
 
-
-bool Mat4::operator==(const Mat4& o) const { return m_ == o.m_; }
+bool Mat4::operator==(const Mat4& o) const {
+    return m_ == o.m_;
+}
 
 }  // namespace quorvik

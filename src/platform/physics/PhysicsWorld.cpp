@@ -42,7 +42,10 @@ std::size_t PhysicsWorld::contactCount() const {
 }
 
 void PhysicsWorld::physicsStep(Runtime&, float step) {
-    engine_->step(step);
+    {
+        const TimeSpent::Scope timing(simulation_);
+        engine_->step(step);
+    }
     engine_->dispatch();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/math/Vec3.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/runtime/RuntimeService.h"
+#include "platform/time/TimeSpent.h"
 
 namespace quorvik {
 
@@ -57,12 +58,15 @@ class PhysicsWorld : public RuntimeService, public PointerPicker {
     std::size_t contactCount() const;
 
     void physicsStep(Runtime& runtime, float step) override;
+    // The time spent simulating (not in the reports' receivers) since the start.
+    const TimeSpent& simulationTime() const { return simulation_; }
 
   private:
     friend class Collider;
     friend class RigidBody;
 
     std::unique_ptr<PhysicsEngine> engine_;
+    TimeSpent simulation_;
 };
 
 }  // namespace quorvik

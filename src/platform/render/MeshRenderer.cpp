@@ -10,16 +10,6 @@
 
 namespace quorvik {
 
-namespace {
-
-Mat4 localToWorld(const SceneObject& object) {
-    const Transform& t = object.transform();
-    const Mat4 local = Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
-    return object.parent() != nullptr ? localToWorld(*object.parent()) * local : local;
-}
-
-}  // namespace
-
 void MeshRenderer::describe(ClassInfo& c) {
     c.field("mesh", &MeshRenderer::mesh_)
         .accepting([](const Value& mesh) {
@@ -121,7 +111,7 @@ std::optional<Bounds> MeshRenderer::computeWorldBounds() const {
         return std::nullopt;
     }
     // The box around the turned box: centre moved, half sizes summed over the turned axes.
-    const Mat4 m = localToWorld(object());
+    const Mat4& m = transform().localToWorldMatrix();
     const Vec3 centre = m.multiplyPoint(local->center());
     const Vec3 half = local->size() * 0.5f;
     Vec3 extent;

@@ -47,7 +47,8 @@ class MeshRenderer : public Behaviour, public ColorTarget {
 
     // The mesh's bounds in world space, or nothing without a mesh.
     std::optional<Bounds> worldBounds() const;
-    // Whether a camera saw it in the last visibility pass.
+    // Whether a camera saw it in the last visibility pass, which looks only at objects with a
+    // component that listens for became-hidden (see Visibility).
     bool isVisible() const { return visible_; }
 
   private:

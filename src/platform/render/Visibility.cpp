@@ -33,8 +33,12 @@ bool seenByAny(const std::vector<Mat4>& views, const MeshRenderer& renderer) {
                                  [&](const Mat4& view) { return Camera::sees(view, *bounds); });
 }
 
-void reportHidden(SceneObject& object) {
-    for (Behaviour* b : object.getAll<Behaviour>()) {
+void reportHidden(const std::weak_ptr<SceneObject>& handle) {
+    const auto object = handle.lock();
+    if (object == nullptr || object->isDestroyRequested()) {
+        return;
+    }
+    for (Behaviour* b : object->getAll<Behaviour>()) {
         if (b->isActiveAndEnabled()) {
             b->onBecameHidden();
         }
@@ -43,36 +47,84 @@ void reportHidden(SceneObject& object) {
 
 }  // namespace
 
-void Visibility::reportVisibility(Runtime& runtime) {
-    const World& world = runtime.world();
-    const std::vector<Mat4> views = runningViews(world);
-    std::vector<SceneObject*> seenNow;
-    for (MeshRenderer* r : world.componentsOfClass<MeshRenderer>()) {
-        r->visible_ = seenByAny(views, *r);
-        if (r->visible_) {
-            seenNow.push_back(&r->object());
+bool Visibility::anyRendererSeen(const std::vector<Mat4>& views, const SceneObject& object) {
+    static const ClassInfo& rendererClass = Registry::shared().of<MeshRenderer>();
+    bool seen = false;
+    for (const auto& c : object.components()) {
+        if (&c->classInfo() != &rendererClass || c->isDestroyRequested()) {
+            continue;
         }
+        auto& renderer = static_cast<MeshRenderer&>(*c);
+        renderer.visible_ = seenByAny(views, renderer);
+        seen = seen || renderer.visible_;
     }
-    std::sort(seenNow.begin(), seenNow.end(), std::less<>());
-    seenNow.erase(std::unique(seenNow.begin(), seenNow.end()), seenNow.end());
+    return seen;
+}
 
-    std::vector<std::weak_ptr<SceneObject>> before;
-    before.swap(seen_);
-    for (SceneObject* o : seenNow) {
-        seen_.push_back(o->weak_from_this());
-    }
-    for (const auto& weak : before) {
-        auto object = weak.lock();
-        if (object && !object->isDestroyRequested() &&
-            !std::binary_search(seenNow.begin(), seenNow.end(), object.get(), std::less<>())) {
-            reportHidden(*object);
+void Visibility::collectTracked(Runtime& runtime) {
+    tracked_.clear();
+    for (Behaviour* b : runtime.world().hiddenListeners()) {
+        if (!b->isDestroyRequested() && !b->object().isDestroyRequested()) {
+            tracked_.push_back(&b->object());
         }
+    }
+    // Listeners come in creation order, which is mostly address order already.
+    if (!std::is_sorted(tracked_.begin(), tracked_.end(), std::less<>())) {
+        std::sort(tracked_.begin(), tracked_.end(), std::less<>());
+    }
+    tracked_.erase(std::unique(tracked_.begin(), tracked_.end()), tracked_.end());
+}
+
+void Visibility::reportVisibility(Runtime& runtime) {
+    const TimeSpent::Scope timing(passes_);
+    collectTracked(runtime);
+    if (tracked_.empty() && seen_.empty()) {
+        return;
+    }
+    const std::vector<Mat4> views = runningViews(runtime.world());
+    seenNow_.clear();
+    for (SceneObject* o : tracked_) {
+        if (anyRendererSeen(views, *o)) {
+            seenNow_.push_back(o);
+        }
+    }
+    mergeAndReport();
+}
+
+void Visibility::mergeAndReport() {
+    // Both lists are sorted by address: one walk finds who stays, who joins and who left.
+    // Entries that stay keep their handle; an address that a new object took over since the
+    // last pass belongs to an object that is gone.
+    next_.clear();
+    std::vector<Seen>::iterator before = seen_.begin();
+    left_.clear();
+    for (SceneObject* o : seenNow_) {
+        for (; before != seen_.end() && std::less<>()(before->object, o); ++before) {
+            left_.push_back(std::move(before->handle));
+        }
+        if (before != seen_.end() && before->object == o) {
+            const bool same = !before->handle.expired();
+            next_.push_back(same ? std::move(*before) : Seen{o, o->weak_from_this()});
+            ++before;
+        } else {
+            next_.push_back({o, o->weak_from_this()});
+        }
+    }
+    for (; before != seen_.end(); ++before) {
+        left_.push_back(std::move(before->handle));
+    }
+    seen_.swap(next_);
+    // Reports come last, with the new set in place: a report may destroy or create objects.
+    for (const auto& handle : left_) {
+        reportHidden(handle);
     }
 }
 
 bool Visibility::isVisible(const SceneObject& object) const {
-    return std::any_of(seen_.begin(), seen_.end(),
-                       [&](const auto& weak) { return weak.lock().get() == &object; });
+    const auto it = std::lower_bound(
+        seen_.begin(), seen_.end(), &object,
+        [](const Seen& s, const SceneObject* o) { return std::less<>()(s.object, o); });
+    return it != seen_.end() && it->object == &object && !it->handle.expired();
 }
 
 }  // namespace quorvik

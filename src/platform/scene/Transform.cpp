@@ -33,9 +33,11 @@ void Transform::setLocalScale(const Vec3& s) {
     touch();
 }
 
-Vec3 Transform::position() const {
+Vec3 Transform::computePosition(std::uint64_t at) const {
     const Transform* parent = parentTransform();
-    return parent != nullptr ? parent->transformPoint(localPosition_) : localPosition_;
+    position_ = parent != nullptr ? parent->transformPoint(localPosition_) : localPosition_;
+    positionAt_ = at;
+    return position_;
 }
 
 void Transform::setPosition(const Vec3& worldPosition) {
@@ -44,9 +46,11 @@ void Transform::setPosition(const Vec3& worldPosition) {
                                        : worldPosition);
 }
 
-Quat Transform::rotation() const {
+Quat Transform::computeRotation(std::uint64_t at) const {
     const Transform* parent = parentTransform();
-    return parent != nullptr ? parent->rotation() * localRotation_ : localRotation_;
+    rotation_ = parent != nullptr ? parent->rotation() * localRotation_ : localRotation_;
+    rotationAt_ = at;
+    return rotation_;
 }
 
 void Transform::setRotation(const Quat& worldRotation) {
@@ -56,8 +60,24 @@ void Transform::setRotation(const Quat& worldRotation) {
 }
 
 Vec3 Transform::lossyScale() const {
-    const Transform* parent = parentTransform();
-    return parent != nullptr ? parent->lossyScale().scaled(localScale_) : localScale_;
+    const std::uint64_t at = worldStamp();
+    if (scaleAt_ != at) {
+        const Transform* parent = parentTransform();
+        lossyScale_ = parent != nullptr ? parent->lossyScale().scaled(localScale_) : localScale_;
+        scaleAt_ = at;
+    }
+    return lossyScale_;
+}
+
+const Mat4& Transform::localToWorldMatrix() const {
+    const std::uint64_t at = worldStamp();
+    if (matrixAt_ != at) {
+        const Transform* parent = parentTransform();
+        const Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
+        matrix_ = parent != nullptr ? parent->localToWorldMatrix() * local : local;
+        matrixAt_ = at;
+    }
+    return matrix_;
 }
 
 void Transform::rotate(const Vec3& degrees, Space space) {
@@ -104,9 +124,20 @@ Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
     return safeDivide(localRotation_.inverse() * (inParent - localPosition_), localScale_);
 }
 
-std::uint64_t Transform::worldStamp() const {
+std::uint64_t Transform::computeWorldStamp() const {
     const Transform* parent = parentTransform();
-    return parent != nullptr ? stamp_ + parent->worldStamp() : stamp_;
+    worldStamp_ = parent != nullptr ? stamp_ + parent->worldStamp() : stamp_;
+    return worldStamp_;
+}
+
+void Transform::forgetWorld() const {
+    if (worldStamp_ == 0) {
+        return;
+    }
+    worldStamp_ = 0;
+    for (const SceneObject* child : owner_.children()) {
+        child->transform().forgetWorld();
+    }
 }
 
 }  // namespace quorvik

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/math/Mat4.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 
@@ -13,7 +14,9 @@ enum class Space { Self, World };
 
 // Where an object is: position, rotation and scale relative to its parent, and the world values
 // derived from the parent chain. Euler angles are in degrees, applied about z, then x, then y
-// (see Quat). World values are computed on demand from the chain; hierarchies here are shallow.
+// (see Quat). World values are computed on demand from the chain and kept until this transform
+// or an ancestor changes: a change forgets the kept values of the object and its descendants,
+// so that reading the world position of a still object costs no walk up its parents.
 class Transform {
   public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
@@ -27,9 +30,15 @@ class Transform {
     Vec3 localEulerAngles() const { return localRotation_.toEuler(); }
     void setLocalEulerAngles(const Vec3& degrees) { setLocalRotation(Quat::fromEuler(degrees)); }
 
-    Vec3 position() const;
+    Vec3 position() const {
+        const std::uint64_t at = worldStamp();
+        return positionAt_ == at ? position_ : computePosition(at);
+    }
     void setPosition(const Vec3& worldPosition);
-    Quat rotation() const;
+    Quat rotation() const {
+        const std::uint64_t at = worldStamp();
+        return rotationAt_ == at ? rotation_ : computeRotation(at);
+    }
     void setRotation(const Quat& worldRotation);
     Vec3 eulerAngles() const { return rotation().toEuler(); }
     void setEulerAngles(const Vec3& degrees) { setRotation(Quat::fromEuler(degrees)); }
@@ -52,16 +61,33 @@ class Transform {
     Vec3 inverseTransformPoint(const Vec3& world) const;
     Vec3 transformDirection(const Vec3& local) const { return rotation() * local; }
 
+    // Local to world: parent's matrix * translation * rotation * scale.
+    const Mat4& localToWorldMatrix() const;
+
     // Grows whenever this transform or one of its ancestors changes; lets services notice moves.
-    std::uint64_t worldStamp() const;
+    std::uint64_t worldStamp() const {
+        return worldStamp_ != 0 ? worldStamp_ : computeWorldStamp();
+    }
     std::uint64_t localStamp() const { return stamp_; }
 
   private:
     friend class SceneObject;
 
-    void touch() { ++stamp_; }
+    void touch() {
+        ++stamp_;
+        forgetWorld();
+    }
     // After a change of parent the world stamp must still only grow, whatever the new chain.
-    void touchPast(std::uint64_t oldWorldStamp) { stamp_ += oldWorldStamp + 1; }
+    void touchPast(std::uint64_t oldWorldStamp) {
+        stamp_ = oldWorldStamp + 1;
+        forgetWorld();
+    }
+    // Drops the kept world stamp here and below. A transform whose stamp is not kept has none
+    // kept below it either, so the walk stops there.
+    void forgetWorld() const;
+    std::uint64_t computeWorldStamp() const;
+    Vec3 computePosition(std::uint64_t at) const;
+    Quat computeRotation(std::uint64_t at) const;
     const Transform* parentTransform() const;
 
     SceneObject& owner_;
@@ -69,6 +95,16 @@ class Transform {
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();
     std::uint64_t stamp_ = 1;
+    // Kept world values and the world stamp each was made at (0: not kept).
+    mutable std::uint64_t worldStamp_ = 0;
+    mutable std::uint64_t positionAt_ = 0;
+    mutable Vec3 position_;
+    mutable std::uint64_t rotationAt_ = 0;
+    mutable Quat rotation_;
+    mutable std::uint64_t scaleAt_ = 0;
+    mutable Vec3 lossyScale_;
+    mutable std::uint64_t matrixAt_ = 0;
+    mutable Mat4 matrix_;
 };
 
 }  // namespace quorvik

@@ -9,6 +9,12 @@
 
 namespace quorvik {
 
+namespace {
+
+constexpr std::size_t kPrefetchAhead = 8;
+
+}  // namespace
+
 World::World(Runtime& runtime) : runtime_(runtime) {}
 
 World::~World() {
@@ -76,12 +82,31 @@ void World::attached(Behaviour& component) {
 void World::registerComponent(Behaviour& component) {
     component.creationSeq_ = nextSeq_++;
     components_.push_back(&component);
-    byClass_[&component.classInfo()].push_back(&component);
-    if (!stepOrder_.empty() && stepOrder_.back() != nullptr &&
-        stepOrder_.back()->classInfo().executionOrder() > component.classInfo().executionOrder()) {
+    const ClassInfo& info = component.classInfo();
+    byClass_[&info].push_back(&component);
+    joinStepList(unstarted_, component);
+    if (info.overrides(kOverridesPhysicsStep)) {
+        joinStepList(physicsSteps_, component);
+    }
+    if (info.overrides(kOverridesFrame)) {
+        joinStepList(frameSteps_, component);
+    }
+    if (info.overrides(kOverridesAfterUpdates)) {
+        joinStepList(afterUpdates_, component);
+    }
+    if (info.overrides(kOverridesBecameHidden)) {
+        hiddenListeners_.push_back(&component);
+    }
+}
+
+void World::joinStepList(std::vector<Behaviour*>& list, Behaviour& component) {
+    // Later components come later within an order: the list stays sorted unless this one's
+    // order is below that of the last one.
+    if (!list.empty() &&
+        list.back()->classInfo().executionOrder() > component.classInfo().executionOrder()) {
         needsSort_ = true;
     }
-    stepOrder_.push_back(&component);
+    list.push_back(&component);
 }
 
 void World::wake(Behaviour& component) {
@@ -256,22 +281,32 @@ void World::sortComponentsIfNeeded() {
         return;
     }
     needsSort_ = false;
-    std::erase(stepOrder_, nullptr);
-    std::stable_sort(stepOrder_.begin(), stepOrder_.end(), [](Behaviour* a, Behaviour* b) {
+    // Creation order breaks ties, so the order is total and every list sorts the same way.
+    auto before = [](const Behaviour* a, const Behaviour* b) {
         const int oa = a->classInfo().executionOrder();
         const int ob = b->classInfo().executionOrder();
         return oa != ob ? oa < ob : a->creationSeq_ < b->creationSeq_;
-    });
+    };
+    for (auto* list : {&unstarted_, &physicsSteps_, &frameSteps_, &afterUpdates_}) {
+        std::sort(list->begin(), list->end(), before);
+    }
 }
 
 template <typename Step>
-void World::runStep(Step step) {
+void World::runStep(const std::vector<Behaviour*>& list, Step step) {
     // Components added during the walk join at the end and are not started yet, so the size
     // taken here is all that runs this time.
-    const std::size_t count = stepOrder_.size();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = stepOrder_[i];
-        if (b != nullptr && b->running_ && b->started_) {
+        if (i + kPrefetchAhead < count) {
+            // Components lie scattered through memory: ask for one a few places ahead while
+            // this one runs, so that big scenes do not wait on each in turn.
+            const char* ahead = reinterpret_cast<const char*>(list[i + kPrefetchAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + sizeof(Behaviour) - 1);
+        }
+        Behaviour* b = list[i];
+        if (b->running_ && b->started_) {
             step(*b);
         }
     }
@@ -279,26 +314,35 @@ void World::runStep(Step step) {
 
 void World::runStarts() {
     sortComponentsIfNeeded();
-    const std::size_t count = stepOrder_.size();
+    if (unstarted_.empty()) {
+        return;
+    }
+    // Components added by a started step join the end and start next frame.
+    const std::size_t count = unstarted_.size();
+    bool startedAny = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = stepOrder_[i];
-        if (b != nullptr && b->running_ && !b->started_) {
+        Behaviour* b = unstarted_[i];
+        if (b->running_ && !b->started_) {
             b->started_ = true;
+            startedAny = true;
             b->onStarted();
         }
+    }
+    if (startedAny) {
+        std::erase_if(unstarted_, [](const Behaviour* b) { return b->started_; });
     }
 }
 
 void World::runPhysicsSteps() {
-    runStep([](Behaviour& b) { b.onPhysicsStep(); });
+    runStep(physicsSteps_, [](Behaviour& b) { b.onPhysicsStep(); });
 }
 
 void World::runFrameSteps() {
-    runStep([](Behaviour& b) { b.onFrame(); });
+    runStep(frameSteps_, [](Behaviour& b) { b.onFrame(); });
 }
 
 void World::runAfterUpdates() {
-    runStep([](Behaviour& b) { b.onAfterUpdates(); });
+    runStep(afterUpdates_, [](Behaviour& b) { b.onAfterUpdates(); });
 }
 
 void World::retire(Behaviour& component) {
@@ -359,9 +403,11 @@ void World::flushDestroyed() {
         return;
     }
     hasRetired_ = false;
-    auto retired = [](const Behaviour* b) { return b == nullptr || b->destroyed_; };
-    std::erase_if(components_, retired);
-    std::erase_if(stepOrder_, retired);
+    auto retired = [](const Behaviour* b) { return b->destroyed_; };
+    for (auto* list : {&components_, &unstarted_, &physicsSteps_, &frameSteps_, &afterUpdates_,
+                       &hiddenListeners_}) {
+        std::erase_if(*list, retired);
+    }
     for (auto& [info, list] : byClass_) {
         std::erase_if(list, retired);
     }
@@ -385,8 +431,10 @@ void World::clear() {
     }
     flushDestroyed();
     objects_.clear();
-    components_.clear();
-    stepOrder_.clear();
+    for (auto* list : {&components_, &unstarted_, &physicsSteps_, &frameSteps_, &afterUpdates_,
+                       &hiddenListeners_}) {
+        list->clear();
+    }
     byClass_.clear();
 }
 

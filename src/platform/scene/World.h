@@ -19,6 +19,11 @@ class Runtime;
 // Owns every object of the loaded scene and of the survivors, and runs the components' steps.
 // Creations, destructions and removals asked for during a step never change a list that is
 // being walked: new components join at the end, destructions wait for the end of the frame.
+//
+// A step walks only the components that can take it: the start pass those not started yet,
+// and the physics, frame and after-updates steps those whose class overrides the step. Each
+// list keeps the step order (execution order, then creation order), so a frame costs what the
+// components that do something cost, however many others the scene holds.
 class World {
   public:
     explicit World(Runtime& runtime);
@@ -73,15 +78,22 @@ class World {
     SceneObject* findIncludingInactive(std::string_view name) const;
     SceneObject* findWithTag(std::string_view tag) const;
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
-    // The first live component of class T in creation order.
+    // The first live component whose class is exactly T, in creation order, on an active
+    // object unless includeInactive. Cheap: the world keeps one list per class.
     template <typename T>
     T* findComponent(bool includeInactive = false) const;
+    // Every such component, in creation order.
     template <typename T>
     std::vector<T*> findComponents(bool includeInactive = false) const;
-    // Every component whose class is exactly T, in creation order (active or not; removed ones
-    // leave at the end of the frame). Cheap: the world keeps one list per class.
+    // Every component whose class is exactly T, in creation order, active or not (removed and
+    // destroyed ones leave as soon as their removal is asked for).
     template <typename T>
-    std::vector<T*> componentsOfClass() const;
+    std::vector<T*> componentsOfClass() const {
+        return findComponents<T>(true);
+    }
+    // Components whose class overrides the became-hidden step, in creation order; ones whose
+    // removal is pending stay until the end of the frame.
+    const std::vector<Behaviour*>& hiddenListeners() const { return hiddenListeners_; }
     // The first live component whose class is named `className`.
     Behaviour* findComponent(std::string_view className, bool includeInactive = false) const;
     // Every active object, in creation order.
@@ -118,13 +130,22 @@ class World {
     void retire(Behaviour& component);
     void sortComponentsIfNeeded();
     template <typename Step>
-    void runStep(Step step);
+    void runStep(const std::vector<Behaviour*>& list, Step step);
+    // Appends to a list kept in step order, noting when the lists need sorting.
+    void joinStepList(std::vector<Behaviour*>& list, Behaviour& component);
+    template <typename T>
+    const std::vector<Behaviour*>* classList() const;
 
     Runtime& runtime_;
     TemplateLibrary templates_;
     std::vector<std::shared_ptr<SceneObject>> objects_;
-    std::vector<Behaviour*> components_;  // creation order; nullptr once retired
-    std::vector<Behaviour*> stepOrder_;   // execution order, then creation order
+    std::vector<Behaviour*> components_;  // creation order
+    // In step order (execution order, then creation order):
+    std::vector<Behaviour*> unstarted_;     // not started yet (running or not)
+    std::vector<Behaviour*> physicsSteps_;  // whose class overrides each step
+    std::vector<Behaviour*> frameSteps_;
+    std::vector<Behaviour*> afterUpdates_;
+    std::vector<Behaviour*> hiddenListeners_;  // creation order
     std::unordered_map<const ClassInfo*, std::vector<Behaviour*>> byClass_;
     std::vector<SceneObject*> unborn_;
     std::vector<std::weak_ptr<Behaviour>> addedDuringBuild_;
@@ -137,49 +158,32 @@ class World {
 };
 
 template <typename T>
+const std::vector<Behaviour*>* World::classList() const {
+    auto it = byClass_.find(&Registry::shared().of<T>());
+    return it != byClass_.end() ? &it->second : nullptr;
+}
+
+template <typename T>
 T* World::findComponent(bool includeInactive) const {
-    for (Behaviour* b : components_) {
-        if (b == nullptr || b->destroyRequested_) {
-            continue;
-        }
-        if (!includeInactive && !b->object().activeInHierarchy()) {
-            continue;
-        }
-        if (auto* typed = dynamic_cast<T*>(b)) {
-            return typed;
+    if (const auto* list = classList<T>()) {
+        for (Behaviour* b : *list) {
+            if (!b->destroyRequested_ && (includeInactive || b->object().activeInHierarchy())) {
+                return static_cast<T*>(b);
+            }
         }
     }
     return nullptr;
 }
 
 template <typename T>
-std::vector<T*> World::componentsOfClass() const {
-    std::vector<T*> out;
-    auto it = byClass_.find(&Registry::shared().of<T>());
-    if (it == byClass_.end()) {
-        return out;
-    }
-    out.reserve(it->second.size());
-    for (Behaviour* b : it->second) {
-        if (!b->destroyRequested_) {
-            out.push_back(static_cast<T*>(b));
-        }
-    }
-    return out;
-}
-
-template <typename T>
 std::vector<T*> World::findComponents(bool includeInactive) const {
     std::vector<T*> out;
-    for (Behaviour* b : components_) {
-        if (b == nullptr || b->destroyRequested_) {
-            continue;
-        }
-        if (!includeInactive && !b->object().activeInHierarchy()) {
-            continue;
-        }
-        if (auto* typed = dynamic_cast<T*>(b)) {
-            out.push_back(typed);
+    if (const auto* list = classList<T>()) {
+        out.reserve(list->size());
+        for (Behaviour* b : *list) {
+            if (!b->destroyRequested_ && (includeInactive || b->object().activeInHierarchy())) {
+                out.push_back(static_cast<T*>(b));
+            }
         }
     }
     return out;

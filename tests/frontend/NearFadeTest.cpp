@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "frontend/gl/Renderer.h"
+
+namespace quorvik {
+namespace {
+
+// Surfaces passing close to the eye fade out; the tube the eye sits in never does, including
+// when the eye is at its very end and the rounding of a falling camera's height puts the eye
+// a hair outside its box (it used to flicker between the two looks from frame to frame).
+TEST(NearFade, OnlySurfacesPassingTheEyeFade) {
+    const Vec3 eye{0.0f, -1234.567f, 0.0f};
+    const Vec3 tubeHalf{4.3f, 150.0f, 4.3f};
+    struct Case {
+        const char* what;
+        Bounds bounds;
+        bool fades;
+    };
+    const Case cases[] = {
+        {"tube holding the eye", Bounds::around(eye - Vec3{0, 100, 0}, tubeHalf), false},
+        {"tube ending at the eye, a hair below it",
+         Bounds::around(eye - Vec3{0, 150.0005f, 0}, tubeHalf), false},
+        {"tube ending at the eye, a hair above it",
+         Bounds::around(eye - Vec3{0, 149.9995f, 0}, tubeHalf), false},
+        {"ring segment just under the eye", Bounds::around(eye - Vec3{3, 5, 0}, {1, 0.2f, 1}),
+         true},
+        {"ring segment far below", Bounds::around(eye - Vec3{3, 40, 0}, {1, 0.2f, 1}), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Renderer::fadesNearEye(c.bounds, eye), c.fades) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace quorvik
