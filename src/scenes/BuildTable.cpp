@@ -5,18 +5,14 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scenefile/SceneLibrary.h"
 #include "platform/scenefile/SceneTable.h"
-#include "scenes/GamePlayScene.h"
+#include "scenes/PlatformSets.h"
 
 namespace quorvik {
 
 bool BuildTable::install(SceneManager& scenes) {
     auto library = std::make_shared<SceneLibrary>(SceneLibrary::defaultFolder());
-    if (!SceneTable::install(library, scenes)) {
-        return false;
-    }
-    // The play scene is still built in code until its file is written.
-    scenes.setBuilder("GamePlay", GamePlayScene::build);
-    return true;
+    PlatformSets::define(*library);
+    return SceneTable::install(library, scenes);
 }
 
 }  // namespace quorvik

@@ -137,8 +137,8 @@ SceneObject& buildBall(World& w, GameManager& manager, const Materials& m) {
     ball.opsiteColor = colours(kSegmentColours);
     ball.timee = kColourPeriod;
     for (int i = 0; i < MeshCatalog::kCharacters; ++i) {
-        SceneObject& model = SceneKit::object(w, "Character" + std::to_string(i), &root,
-                                              {0.0f, 0.0f, kOrbitRadius});
+        SceneObject& model =
+            SceneKit::object(w, "Character" + std::to_string(i), &root, {0.0f, 0.0f, kOrbitRadius});
         model.transform().setLocalEulerAngles({0.0f, -180.0f, 0.0f});
         model.transform().setLocalScale(Vec3::one() * (2.0f * kBallRadius));
         SceneKit::mesh(model, MeshCatalog::character(i),

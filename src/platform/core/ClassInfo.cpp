@@ -1,5 +1,7 @@
 #include "platform/core/ClassInfo.h"
 
+#include <spdlog/fmt/fmt.h>
+
 #include "platform/core/Registry.h"
 #include "platform/scene/SceneObject.h"
 
@@ -45,7 +47,7 @@ std::string sourceText(const FieldSource& in) {
 SceneObject* objectAtPath(std::string_view path, const FieldSource& in) {
     SceneObject* found = in.object(path);
     if (found == nullptr) {
-        in.fail("names no object at \"" + std::string(path) + "\"");
+        in.fail(fmt::format("names no object at \"{}\"", path));
     }
     return found;
 }
@@ -76,8 +78,8 @@ Behaviour* componentAtPath(const FieldSource& in, const std::type_info& expected
         }
     }
     const std::string which = className.empty() ? wanted : std::string(className);
-    in.fail("\"" + std::string(path) + "\" has no " + which +
-            (className.empty() || className == wanted ? "" : " that is a " + wanted));
+    in.fail(fmt::format("\"{}\" has no {}{}", path, which,
+                        className.empty() || className == wanted ? "" : " that is a " + wanted));
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -99,6 +100,16 @@ struct FieldTraits<Vec3> {
     }
 };
 
+// The names of an enum's values in order, for scene files (`alignment: Left`): specialise it
+// next to the enum with `static constexpr std::array<std::string_view, N> kNames`.
+template <typename E>
+struct EnumNames;
+
+template <typename E>
+concept NamedEnum = requires {
+    EnumNames<E>::kNames;
+};
+
 template <typename E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr const char* kName = "int";
@@ -109,6 +120,25 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
             return true;
         }
         return false;
+    }
+    // A file writes the value's number, or its name where the enum has names.
+    static bool load(E& v, const FieldSource& in) {
+        if (write(v, in.value())) {
+            return true;
+        }
+        auto text = in.text();
+        std::string names;
+        if constexpr (NamedEnum<E>) {
+            for (std::size_t i = 0; i < EnumNames<E>::kNames.size(); ++i) {
+                if (text && *text == EnumNames<E>::kNames[i]) {
+                    v = static_cast<E>(i);
+                    return true;
+                }
+                names += (i == 0 ? " or one of " : ", ") + std::string(EnumNames<E>::kNames[i]);
+            }
+        }
+        return in.fail("expects a number" + names + ", not " +
+                       (text ? "\"" + *text + "\"" : std::string("that")));
     }
 };
 
@@ -329,13 +359,15 @@ void describeStorage(FieldInfo& info, std::function<M*(Behaviour*)> locate) {
                 return in.fail("expects a list, not " + sourceText(in));
             }
             M items(in.size());
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                if (!loadValue(items[i], *in.item(i))) {
-                    return false;
-                }
+            const bool ok = in.eachItem(
+                [](void* out, std::size_t i, const FieldSource& item) {
+                    return loadValue((*static_cast<M*>(out))[i], item);
+                },
+                &items);
+            if (ok) {
+                *locate(b) = std::move(items);
             }
-            *locate(b) = std::move(items);
-            return true;
+            return ok;
         };
     } else {
         if constexpr (ComponentReference<M>) {
