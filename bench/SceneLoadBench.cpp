@@ -10,7 +10,6 @@
 #include "platform/scene/World.h"
 #include "platform/scenefile/SceneLibrary.h"
 #include "platform/time/FixedClock.h"
-#include "scenes/GamePlayScene.h"
 #include "scenes/PlatformSets.h"
 
 namespace quorvik {
@@ -49,11 +48,9 @@ std::shared_ptr<SceneLibrary> library() {
     return l;
 }
 
-// The play scene as the C++ builder made it.
-void BM_GamePlayBuilder(benchmark::State& state) {
-    timeBuilds(state, GamePlayScene::build);
-}
-BENCHMARK(BM_GamePlayBuilder)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// Before the play scene became a file, its C++ builder built it in about 170 us here
+// (BM_GamePlayBuilder, timed the same way); a reload of the file aims at twice that at most, and
+// a first load with the parse at under 10 ms.
 
 // Reading and parsing GamePlay.yaml, without building it.
 void BM_GamePlayFileParse(benchmark::State& state) {
