@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
 #include "app/ClassDescriber.h"
+#include "app/SceneChecker.h"
 #include "app/scenario/ScenarioRunner.h"
 
 #include <iostream>
@@ -14,6 +15,12 @@ int main(int argc, char** argv) {
     }
     if (options.describe) {
         return ClassDescriber::print(*options.describe, std::cout);
+    }
+    if (options.schema) {
+        return ClassDescriber::printAll(std::cout);
+    }
+    if (options.checkScenes) {
+        return SceneChecker::run(std::cout);
     }
     if (!options.scenario.empty()) {
         ScenarioRunner runner(std::cout);

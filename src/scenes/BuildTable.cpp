@@ -9,10 +9,14 @@
 
 namespace quorvik {
 
-bool BuildTable::install(SceneManager& scenes) {
+std::shared_ptr<SceneLibrary> BuildTable::library() {
     auto library = std::make_shared<SceneLibrary>(SceneLibrary::defaultFolder());
     PlatformSets::define(*library);
-    return SceneTable::install(library, scenes);
+    return library;
+}
+
+bool BuildTable::install(SceneManager& scenes) {
+    return SceneTable::install(library(), scenes);
 }
 
 }  // namespace quorvik

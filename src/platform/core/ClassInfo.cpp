@@ -83,6 +83,28 @@ Behaviour* componentAtPath(const FieldSource& in, const std::type_info& expected
     return nullptr;
 }
 
+const OperationInfo* operationOn(SceneObject& object, const std::string& component,
+                                 const std::string& operation, const FieldSource& in) {
+    for (const auto& c : object.components()) {
+        if (!component.empty() && c->classInfo().name() != component) {
+            continue;
+        }
+        if (const OperationInfo* op = c->classInfo().findOperation(operation)) {
+            return op;
+        }
+        if (!component.empty()) {
+            in.fail(component + " has no operation \"" + operation + "\"");
+            return nullptr;
+        }
+    }
+    if (!component.empty()) {
+        in.fail("\"" + object.name() + "\" has no " + component);
+    } else {
+        in.fail("no component of \"" + object.name() + "\" has an operation \"" + operation + "\"");
+    }
+    return nullptr;
+}
+
 }  // namespace detail
 
 bool FieldTraits<Handle<SceneObject>>::load(Handle<SceneObject>& v, const FieldSource& in) {

@@ -146,6 +146,8 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
 // component's object. A scene file writes one as a path within the scene ("Canvas/Score"),
 // and a component one optionally with the class after a colon ("Canvas/Score:TextLabel");
 // null leaves it empty.
+struct OperationInfo;
+
 namespace detail {
 // The object a path text names; nullptr after reporting why (or for null).
 SceneObject* objectAtPath(std::string_view path, const FieldSource& in);
@@ -153,6 +155,10 @@ SceneObject* objectAtPath(std::string_view path, const FieldSource& in);
 // otherwise its first component that `fits`; nullptr after reporting why.
 Behaviour* componentAtPath(const FieldSource& in, const std::type_info& expected,
                            bool (*fits)(Behaviour&));
+// The operation `operation` of `object`'s component of class `component` (of its first component
+// that has it when `component` is empty), or nullptr after telling `in` why.
+const OperationInfo* operationOn(SceneObject& object, const std::string& component,
+                                 const std::string& operation, const FieldSource& in);
 }  // namespace detail
 
 template <>

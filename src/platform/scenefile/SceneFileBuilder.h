@@ -40,6 +40,8 @@ class SceneFileBuilder {
                                const std::shared_ptr<const SceneAssets>& sceneAssets);
 
     const SceneFileError& error() const { return error_; }
+    // Destroys everything this build made; inside the open build, none of it ever wakes.
+    void discard();
     // The assets of the scene just built, which its templates fall back to.
     const std::shared_ptr<const SceneAssets>& sceneAssets() const { return sceneAssets_; }
 
@@ -106,7 +108,6 @@ class SceneFileBuilder {
                    const SceneNode& fallback);
     bool applyOverrides(const PendingOverride& pending);
     bool runPasses();
-    void discard();
 
     bool known(const SceneNode& map, std::initializer_list<std::string_view> keys,
                SceneFileContext& context, const SceneNode& fallback);

@@ -13,11 +13,7 @@ namespace quorvik {
 
 namespace {
 
-struct Entry {
-    int index = -1;
-    std::string name;
-    std::string file;
-};
+using Entry = SceneTable::Entry;
 
 SceneFileError at(const std::string& file, const SceneNode& node, std::string message) {
     return {file, node.line, node.column, std::move(message)};
@@ -73,7 +69,9 @@ bool readEntry(const SceneNode& item, const std::string& path, const SceneLibrar
     return true;
 }
 
-bool readTable(SceneLibrary& library, std::vector<Entry>& entries, SceneFileError& error) {
+}  // namespace
+
+bool SceneTable::read(SceneLibrary& library, std::vector<Entry>& entries, SceneFileError& error) {
     const std::filesystem::path path = library.folder() / SceneTable::kFileName;
     auto parsed = library.parse(path, error);
     if (parsed == nullptr) {
@@ -102,13 +100,11 @@ bool readTable(SceneLibrary& library, std::vector<Entry>& entries, SceneFileErro
     return true;
 }
 
-}  // namespace
-
 bool SceneTable::install(const std::shared_ptr<SceneLibrary>& library, SceneManager& scenes,
                          SceneFileError* error) {
     std::vector<Entry> entries;
     SceneFileError why;
-    if (!readTable(*library, entries, why)) {
+    if (!read(*library, entries, why)) {
         Log::errorf("{}", why.text());
         if (error != nullptr) {
             *error = why;
