@@ -153,9 +153,8 @@ bool App::chooseStartScene() {
         return false;
     }
     if (options_.scene.empty()) {
-        // Until the loading screens, the hub and the menus are built, a plain start opens the
-        // drop game's play scene, so that there is a game to play.
-        startScene_ = playSceneIndex();
+        // A plain start begins at the first scene, as on the phone, and walks on by itself into
+        // the hub; a demo without a scene starts in its game (startDemo).
         return true;
     }
     const SceneManager& scenes = runtime_->scenes();

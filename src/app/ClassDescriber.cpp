@@ -44,7 +44,8 @@ void ClassDescriber::printClass(const ClassInfo& c, std::ostream& out) {
     }
     for (const OperationInfo& op : info->operations()) {
         out << "  operation " << op.name << "("
-            << (op.arg == ArgKind::None ? "" : argKindName(op.arg)) << ")\n";
+            << (op.arg == ArgKind::None ? "" : argKindName(op.arg)) << ")"
+            << (op.returns.empty() ? "" : " -> " + op.returns) << "\n";
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "services/AdChains.h"
 
 namespace quorvik {
 
@@ -13,7 +14,11 @@ void AdProbe::describe(ClassInfo& c) {
     c.field("unitId", &AdProbe::unitId)
         .field("events", &AdProbe::events)
         .op("Load", &AdProbe::Load)
-        .op("Show", &AdProbe::Show);
+        .op("Show", &AdProbe::Show)
+        .op("ChainA", &AdProbe::ChainA)
+        .op("ChainB", &AdProbe::ChainB)
+        .op("LoadingChain", &AdProbe::LoadingChain)
+        .op("ShowRewardedVideo", &AdProbe::ShowRewardedVideo);
 }
 
 void AdProbe::Load() {
@@ -46,6 +51,25 @@ void AdProbe::Load() {
 void AdProbe::Show() {
     if (interstitial_ != nullptr && interstitial_->isLoaded()) {
         interstitial_->show();
+    }
+}
+
+void AdProbe::ChainA() {
+    AdChains::chainA(runtime());
+}
+
+void AdProbe::ChainB() {
+    AdChains::chainB(runtime());
+}
+
+void AdProbe::LoadingChain() {
+    AdChains::loadingChain(runtime());
+}
+
+void AdProbe::ShowRewardedVideo() {
+    AdNetworks* ads = runtime().service<AdNetworks>();
+    if (ads != nullptr && ads->primary().rewardedVideo()->isLoaded()) {
+        ads->primary().rewardedVideo()->show();
     }
 }
 

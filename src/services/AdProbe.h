@@ -12,7 +12,8 @@ class PrimaryInterstitial;
 
 // A developer's test component: loads a primary-network interstitial and shows it, writing
 // every event it hears into `events`, so that a scripted run can follow an ad from request to
-// close.
+// close. It also runs the interstitial chains and shows the shared rewarded video on request,
+// as the screens that use them do.
 class AdProbe : public Behaviour {
   public:
     static void describe(ClassInfo& c);
@@ -24,6 +25,11 @@ class AdProbe : public Behaviour {
     void Load();
     // Shows the interstitial when it has loaded.
     void Show();
+    void ChainA();
+    void ChainB();
+    void LoadingChain();
+    // The primary network's shared rewarded video, when it has loaded.
+    void ShowRewardedVideo();
     void onDestroyed() override;
 
   private:

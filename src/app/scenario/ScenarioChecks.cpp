@@ -415,6 +415,46 @@ void addPrint(ScenarioCommands& t) {
         });
 }
 
+// `expect returns TARGET.OPERATION [ARG] OP VALUE`: the answer of an operation that gives one.
+void addReturns(ScenarioCommands& t) {
+    t.addCheck(
+        "returns",
+        [](const Words& a) {
+            auto e = ScenarioArgs::count(a, 3, 4, "expect returns TARGET.OPERATION [ARG] OP VALUE");
+            if (e.empty()) {
+                e = ScenarioArgs::operationPath(a[0]);
+            }
+            const std::size_t op = a.size() - 2;
+            if (e.empty() && a.size() == 4) {
+                e = ScenarioArgs::literal(a[1]);
+            }
+            if (e.empty()) {
+                e = ScenarioArgs::op(a[op]);
+            }
+            return e.empty() ? ScenarioArgs::literal(a[op + 1]) : e;
+        },
+        [](ScenarioRunner& r, const Words& a) {
+            const ScenarioPath path = ScenarioArgs::toPath(a[0]);
+            std::string error;
+            Behaviour* target = r.component(path, error);
+            if (target == nullptr) {
+                return holds(false, error);
+            }
+            const OperationInfo* operation = target->classInfo().findOperation(path.member);
+            if (operation == nullptr || !operation->evaluate) {
+                return holds(false, path.text() + " gives no value");
+            }
+            Value arg;
+            if (a.size() == 4) {
+                ScenarioCompare::parseLiteral(a[1], arg);
+            }
+            const Value found = operation->evaluate(*target, arg);
+            const std::size_t op = a.size() - 2;
+            return holds(ScenarioCompare::compare(found, opOf(a[op]), literalOf(a[op + 1])),
+                         valueToText(found));
+        });
+}
+
 }  // namespace
 
 void ScenarioChecks::addTo(ScenarioCommands& table) {
@@ -429,6 +469,7 @@ void ScenarioChecks::addTo(ScenarioCommands& table) {
     addLog(table);
     addExpectAndUntil(table);
     addPrint(table);
+    addReturns(table);
 }
 
 }  // namespace quorvik

@@ -1,5 +1,6 @@
 #include "app/scenario/ScenarioCommands.h"
 
+#include "app/scenario/ScenarioAppCommands.h"
 #include "app/scenario/ScenarioChecks.h"
 #include "app/scenario/ScenarioDriveCommands.h"
 #include "app/scenario/ScenarioInputCommands.h"
@@ -16,6 +17,7 @@ const ScenarioCommands& ScenarioCommands::shared() {
         ScenarioInputCommands::addTo(t);
         ScenarioWorldCommands::addTo(t);
         ScenarioChecks::addTo(t);
+        ScenarioAppCommands::addTo(t);
         return t;
     }();
     return table;

@@ -9,6 +9,7 @@
 #include "app/demo/DropBot.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/store/DataFolder.h"
@@ -148,18 +149,52 @@ bool ScenarioRunner::setUp(const Options& options) {
         errors_.push_back(fileName_ + ": " + error);
         return false;
     }
-    auto clock = std::make_unique<FixedClock>();
-    clock_ = clock.get();
-    AppRuntime::Settings settings;
-    settings.dataFolder = folder;
-    runtime_ = AppRuntime::create(std::move(clock), options.seed, settings);
-    if (!runtime_->store().open(folder / DataFolder::kStoreFileName, &error)) {
+    folder_ = folder;
+    seed_ = options.seed;
+    for (const ClassInfo* info : Registry::shared().classes()) {
+        for (const FieldInfo& field : info->fields()) {
+            const bool plain = field.type == "string" || field.type == "int" ||
+                               field.type == "float" || field.type == "bool";
+            if (field.isStatic && !field.isArray && plain) {
+                classWideDefaults_.emplace_back(&field, field.read(nullptr, 0));
+            }
+        }
+    }
+    if (!start(error)) {
         errors_.push_back(fileName_ + ": " + error);
         return false;
     }
-    Log::clearMemory();
-    runtime_->loadNow(BuildTable::kFirstLoading);
     return true;
+}
+
+bool ScenarioRunner::start(std::string& error) {
+    auto clock = std::make_unique<FixedClock>();
+    clock_ = clock.get();
+    AppRuntime::Settings settings;
+    settings.dataFolder = folder_;
+    runtime_ = AppRuntime::create(std::move(clock), seed_, settings);
+    if (!runtime_->store().open(folder_ / DataFolder::kStoreFileName, &error)) {
+        return false;
+    }
+    Log::clearMemory();
+    logCursor = 0;
+    openedCursor = 0;
+    runtime_->loadNow(BuildTable::kFirstLoading);
+    // The launch's own load of the first scene is not the script's.
+    loadRequestCursor = runtime_->scenes().requestCount();
+    return true;
+}
+
+bool ScenarioRunner::restart(std::string& error) {
+    runtime_->shutdown();
+    runtime_.reset();
+    bot_.reset();
+    // A new process starts with the class-wide values as they were at the first start (handles
+    // empty by themselves with their objects).
+    for (const auto& [field, value] : classWideDefaults_) {
+        field->write(nullptr, 0, value);
+    }
+    return start(error);
 }
 
 void ScenarioRunner::execute(const ScenarioLine& line) {

@@ -19,6 +19,7 @@ class DropBot;
 class FixedClock;
 class Runtime;
 class SceneObject;
+struct FieldInfo;
 
 // Runs a scenario file headless: every line is checked first (a file error stops it before
 // anything runs), then the commands drive the app frame by frame and the checks are counted.
@@ -46,6 +47,9 @@ class ScenarioRunner {
     // Runs whole frames (the bot, when it plays, acts before each).
     void frames(std::uint64_t count);
     void setBot(bool playing);
+    // Ends the app and starts it again on the same data folder, with the first scene loaded
+    // (as a player closing and reopening it). False, with `error`, when the store cannot open.
+    bool restart(std::string& error);
     // Records the outcome of the check on the current line.
     void record(const CheckResult& result);
     // A line about the current command that is not a check ("NOTE FILE:LINE: text").
@@ -67,11 +71,14 @@ class ScenarioRunner {
     // Where `expect log` goes on searching from, and what `expect opened` has seen.
     std::size_t logCursor = 0;
     std::size_t openedCursor = 0;
+    // Scene load requests counted by the previous `expect loadrequests`.
+    std::uint64_t loadRequestCursor = 0;
 
   private:
     bool load(const std::filesystem::path& file);
     bool validate();
     bool setUp(const Options& options);
+    bool start(std::string& error);
     void execute(const ScenarioLine& line);
     std::string where(const ScenarioLine& line) const;
 
@@ -84,6 +91,10 @@ class ScenarioRunner {
     std::unique_ptr<DropBot> bot_;
     FixedClock* clock_ = nullptr;
     std::filesystem::path tempDir_;
+    std::filesystem::path folder_;
+    // The class-wide values before the first frame, for a restart.
+    std::vector<std::pair<const FieldInfo*, Value>> classWideDefaults_;
+    std::uint64_t seed_ = 1;
     const ScenarioLine* current_ = nullptr;
     int passed_ = 0;
     int failed_ = 0;

@@ -123,12 +123,14 @@ void addAds(ScenarioCommands& t) {
     t.addCommand(
         "ads",
         [](const Words& a) {
-            auto e = ScenarioArgs::count(a, 3, 4, "ads NETWORK KIND fill|nofill|error \"TEXT\"");
+            auto e = ScenarioArgs::count(
+                a, 3, 4, "ads NETWORK KIND fill|nofill|error \"TEXT\"|finished|skipped|failed");
             if (e.empty()) {
                 e = validateAdKind(a[0], a[1]);
             }
             if (e.empty()) {
-                e = ScenarioArgs::oneOf(a[2], {"fill", "nofill", "error"});
+                e = ScenarioArgs::oneOf(
+                    a[2], {"fill", "nofill", "error", "finished", "skipped", "failed"});
             }
             if (e.empty() && (a[2].text == "error") != (a.size() == 4)) {
                 e = "error takes a quoted text, and only error does";
@@ -137,9 +139,10 @@ void addAds(ScenarioCommands& t) {
         },
         [](ScenarioRunner& r, const Words& a) {
             const std::string& fill = a[2].text;
-            const std::string value = fill == "fill"     ? "fill"
-                                      : fill == "nofill" ? "none"
-                                                         : "error:" + a[3].text;
+            // finished, skipped and failed fill and set how a rewarded ad or video ends.
+            const std::string value = fill == "nofill"  ? "none"
+                                      : fill == "error" ? "error:" + a[3].text
+                                                        : fill;
             applyAds(r, a[0].text + "." + a[1].text + "=" + value);
         });
     t.addCommand(

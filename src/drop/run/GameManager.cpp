@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "profile/GameData.h"
+#include "services/AdChains.h"
 
 namespace quorvik {
 
@@ -103,6 +104,7 @@ void GameManager::onFrame() {
     const Input* input = runtime().service<Input>();
     if (input != nullptr && input->keyHeld("back")) {
         scenes().load(kMenuScene);
+        AdChains::chainA(runtime());
     }
     drainPowerBar();
 }
@@ -182,6 +184,7 @@ void GameManager::TapToPlay() {
 
 void GameManager::Home() {
     scenes().load(kHubScene);
+    AdChains::chainA(runtime());
 }
 
 void GameManager::Retry() {

@@ -293,6 +293,11 @@ void Renderer::draw(Runtime& runtime) {
                      [](const Camera* a, const Camera* b) { return a->drawOrder < b->drawOrder; });
     const Lighting lighting = lightingOf(world, settings);
     drawnRenderers_ = 0;
+    if (cameras.empty()) {
+        // A scene without a camera (a page still to be built) shows black, not the last frame.
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (const Camera* camera : cameras) {
         drawCamera(*camera, world, settings, lighting);
     }

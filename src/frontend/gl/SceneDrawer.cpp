@@ -45,6 +45,7 @@ void SceneDrawer::render(Runtime& runtime) {
     ui_.draw(runtime);
     if (auto* ads = runtime.service<AdNetworks>()) {
         if (AdSandbox* sandbox = ads->sandbox()) {
+            banners_.draw(sandbox->banners(), size, quads_, textures_, ui_);
             if (const auto showing = sandbox->showing()) {
                 ad_.draw(*showing, size, quads_, textures_, ui_);
             }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontend/gl/AdOverlay.h"
+#include "frontend/gl/BannerOverlay.h"
 #include "frontend/gl/QuadBatch.h"
 #include "frontend/gl/Renderer.h"
 #include "frontend/gl/StatsOverlay.h"
@@ -15,9 +16,10 @@ namespace quorvik {
 
 class Window;
 
-// The runtime's render step in the window: the world through its cameras, the UI, a test ad
-// that is up, and the frame-time overlay, into the letterboxed game area. It owns every GPU
-// resource, so it must go (with the runtime's services) before the window's context does.
+// The runtime's render step in the window: the world through its cameras, the UI, the test
+// banners and a full-screen test ad that is up, and the frame-time overlay, into the letterboxed
+// game area. It owns every GPU resource, so it must go (with the runtime's services) before the
+// window's context does.
 class SceneDrawer : public RuntimeService {
   public:
     explicit SceneDrawer(const Window& window);
@@ -38,6 +40,7 @@ class SceneDrawer : public RuntimeService {
     QuadBatch quads_;
     Renderer renderer_;
     UiRenderer ui_;
+    BannerOverlay banners_;
     AdOverlay ad_;
     StatsOverlay stats_;
     bool ready_ = false;

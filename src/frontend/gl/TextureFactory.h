@@ -19,7 +19,8 @@ namespace quorvik {
 //   "button"                   a rounded button face (its corners stay unstretched)
 //   "star_filled", "star_empty" rating stars
 //   "switch_on", "switch_off"  on/off switches
-//   "house_ad_0" .. "house_ad_11"  the app's own full-screen promotional pictures
+//   "house_ad_0" .. "house_ad_11"  the app's own full-screen promotional pictures, numbered 1 to
+//                              12 in their top-left corners
 //   "soft_dot"                 a round soft spot (particles)
 class TextureFactory {
   public:
@@ -41,6 +42,8 @@ class TextureFactory {
     static Picture toggle(bool on);
     static Picture houseAd(int index);
     static Picture softDot();
+    static Picture dropTile(int width, int height);
+    static Picture racerTile();
 };
 
 }  // namespace quorvik

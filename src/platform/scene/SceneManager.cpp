@@ -79,6 +79,7 @@ bool SceneManager::request(const SceneInfo* scene, std::shared_ptr<AsyncOperatio
         pending_->operation->finish();
     }
     pending_ = Pending{scene->index, std::move(operation)};
+    ++requestCount_;
     return true;
 }
 

@@ -50,6 +50,8 @@ class SceneManager {
     int activeIndex() const { return activeIndex_; }
     // How many loads have been carried out.
     std::uint64_t loadCount() const { return loadCount_; }
+    // How many load requests have been made (several in one frame lead to one load).
+    std::uint64_t requestCount() const { return requestCount_; }
 
     // Used by the runtime when it carries out the request.
     struct Pending {
@@ -67,6 +69,7 @@ class SceneManager {
     std::string activeName_;
     int activeIndex_ = -1;
     std::uint64_t loadCount_ = 0;
+    std::uint64_t requestCount_ = 0;
 };
 
 }  // namespace quorvik

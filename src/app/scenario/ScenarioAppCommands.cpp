@@ -1,0 +1,77 @@
+#include "app/scenario/ScenarioAppCommands.h"
+
+#include <spdlog/fmt/fmt.h>
+
+#include "app/scenario/ScenarioArgs.h"
+#include "app/scenario/ScenarioCommands.h"
+#include "app/scenario/ScenarioCompare.h"
+#include "app/scenario/ScenarioRunner.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/SceneObject.h"
+
+namespace quorvik {
+
+namespace {
+
+using Words = ScenarioWords;
+
+void addRestart(ScenarioCommands& t) {
+    t.addCommand(
+        "restart", [](const Words& a) { return ScenarioArgs::count(a, 0, 0, "restart"); },
+        [](ScenarioRunner& r, const Words&) {
+            std::string error;
+            if (!r.restart(error)) {
+                r.record({false, "the app did not start again: " + error});
+            }
+        });
+}
+
+void addDestroy(ScenarioCommands& t) {
+    t.addCommand(
+        "destroy",
+        [](const Words& a) {
+            auto e = ScenarioArgs::count(a, 1, 1, "destroy \"OBJECT\"");
+            return e.empty() && !a[0].quoted ? std::string("the object name must be quoted") : e;
+        },
+        [](ScenarioRunner& r, const Words& a) {
+            SceneObject* o = r.objectNamed(a[0].text);
+            if (o == nullptr) {
+                r.note("no object named \"" + a[0].text + "\" to destroy");
+                return;
+            }
+            r.runtime().world().destroy(*o);
+        });
+}
+
+void addLoadRequests(ScenarioCommands& t) {
+    t.addCheck(
+        "loadrequests",
+        [](const Words& a) {
+            auto e = ScenarioArgs::count(a, 2, 2, "expect loadrequests OP N");
+            if (e.empty()) {
+                e = ScenarioArgs::op(a[0]);
+            }
+            return e.empty() ? ScenarioArgs::wholeNumber(a[1]) : e;
+        },
+        [](ScenarioRunner& r, const Words& a) {
+            const std::uint64_t total = r.runtime().scenes().requestCount();
+            const int n = static_cast<int>(total - r.loadRequestCursor);
+            r.loadRequestCursor = total;
+            CompareOp op = CompareOp::Equal;
+            ScenarioCompare::parseOp(a[0].text, op);
+            Value want;
+            ScenarioCompare::parseLiteral(a[1], want);
+            return CheckResult{ScenarioCompare::compare(n, op, want),
+                               fmt::format("{} requested", n)};
+        });
+}
+
+}  // namespace
+
+void ScenarioAppCommands::addTo(ScenarioCommands& table) {
+    addRestart(table);
+    addDestroy(table);
+    addLoadRequests(table);
+}
+
+}  // namespace quorvik
