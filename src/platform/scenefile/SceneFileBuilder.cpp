@@ -98,8 +98,7 @@ std::shared_ptr<SceneAssets> SceneFileBuilder::readAssets(const SceneNode& doc,
         const bool clips = std::string_view(section) == "clips";
         for (std::size_t i = 0; i < table.keys.size(); ++i) {
             const std::string& name = table.keys[i].text;
-            SceneNodeSource source(table.items[i], context, *this,
-                                   std::string(section) + "." + name, table.keys[i]);
+            SceneNodeSource source(table.items[i], context, *this, section, name, table.keys[i]);
             std::shared_ptr<void> made;
             if (clips) {
                 made = AudioClip::fromFile(source);
@@ -130,7 +129,7 @@ bool SceneFileBuilder::readRender(const SceneNode& doc, SceneFileContext& contex
     RenderSettings settings;
     for (std::size_t i = 0; i < render.keys.size(); ++i) {
         const std::string& key = render.keys[i].text;
-        SceneNodeSource source(render.items[i], context, *this, "render." + key, render.keys[i]);
+        SceneNodeSource source(render.items[i], context, *this, "render", key, render.keys[i]);
         bool ok = true;
         if (key == "fogEnabled") {
             ok = detail::loadValue(settings.fogEnabled, source);
@@ -303,7 +302,7 @@ bool SceneFileBuilder::setTransform(const ObjectEntry& entry, SceneObject& objec
         if (!n.present()) {
             continue;
         }
-        SceneNodeSource source(n, context, *this, std::string(kKeyNames[key]), fallback);
+        SceneNodeSource source(n, context, *this, {}, kKeyNames[key], fallback);
         const Value v = source.value();
         const Vec3* xyz = std::get_if<Vec3>(&v);
         if (xyz == nullptr || n.items.size() != 3) {
@@ -550,7 +549,7 @@ bool SceneFileBuilder::setFields(Behaviour& component, const SceneNode& fields,
             return fail(context, at,
                         info.name() + "." + name + " is class-wide; a scene sets it at run time");
         }
-        SceneNodeSource source(fields.items[i], context, *this, info.name() + "." + name, at);
+        SceneNodeSource source(fields.items[i], context, *this, info.name(), name, at);
         if (!field->load(&component, source)) {
             return false;
         }

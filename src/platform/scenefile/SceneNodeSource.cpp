@@ -21,12 +21,13 @@ bool parseWhole(const std::string& text, T& out) {
 }  // namespace
 
 SceneNodeSource::SceneNodeSource(const SceneNode& node, const SceneFileContext& context,
-                                 SceneFileBuilder& builder, std::string subject,
-                                 const SceneNode& fallback)
+                                 SceneFileBuilder& builder, std::string_view owner,
+                                 std::string_view member, const SceneNode& fallback)
     : node_(node),
       context_(context),
       builder_(builder),
-      subject_(std::move(subject)),
+      owner_(owner),
+      key_(member),
       fallback_(node.placeOr(fallback)) {}
 
 SceneNodeSource::SceneNodeSource(const SceneNode& node, const SceneNodeSource& parent,
@@ -40,10 +41,11 @@ SceneNodeSource::SceneNodeSource(const SceneNode& node, const SceneNodeSource& p
       fallback_(node.placeOr(parent.fallback_)) {}
 
 std::string SceneNodeSource::subject() const {
-    if (parent_ == nullptr) {
-        return subject_;
+    std::string out = parent_ != nullptr ? parent_->subject() : std::string(owner_);
+    if (parent_ == nullptr && (owner_.empty() || key_.empty())) {
+        out += key_;
+        return out;
     }
-    std::string out = parent_->subject();
     if (key_.empty()) {
         out += fmt::format("[{}]", index_);
     } else {

@@ -11,13 +11,15 @@ namespace quorvik {
 class SceneFileBuilder;
 struct SceneFileContext;
 
-// A value of a scene file handed to a described field. `subject` names what is being set
-// ("Camera.fieldOfView"; items and members add "[2]" and ".key") for the error lines;
+// A value of a scene file handed to a described field. `owner` and `member` name what is being
+// set ("Camera" and "fieldOfView"; items and members add "[2]" and ".key") for the error lines,
+// and must outlive the source;
 // `fallback` is the place reported for values a generator made, which have none of their own.
 class SceneNodeSource : public FieldSource {
   public:
     SceneNodeSource(const SceneNode& node, const SceneFileContext& context,
-                    SceneFileBuilder& builder, std::string subject, const SceneNode& fallback);
+                    SceneFileBuilder& builder, std::string_view owner, std::string_view member,
+                    const SceneNode& fallback);
 
     Value value() const override;
     std::optional<std::string> text() const override;
@@ -48,7 +50,7 @@ class SceneNodeSource : public FieldSource {
     const SceneNode& node_;
     const SceneFileContext& context_;
     SceneFileBuilder& builder_;
-    std::string subject_;
+    std::string_view owner_;
     const SceneNodeSource* parent_ = nullptr;
     std::string_view key_;
     std::size_t index_ = 0;
