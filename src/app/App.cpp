@@ -3,6 +3,7 @@
 #include "app/AppRuntime.h"
 #include "app/demo/DemoDriver.h"
 
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -96,6 +97,7 @@ bool App::openWindow() {
     // A counted run is a check or a benchmark: as fast as it can.
     window.paced = !options_.frames;
     window.windowInput = options_.demo.empty();
+    window.postEffects = !options_.noEffects;
     frontEnd_ = std::make_unique<FrontEnd>();
     std::string error;
     if (!frontEnd_->open(*runtime_, window, &error)) {
@@ -159,9 +161,12 @@ bool App::chooseStartScene() {
     }
     const SceneManager& scenes = runtime_->scenes();
     const SceneInfo* scene = scenes.find(options_.scene);
-    if (scene == nullptr && !options_.scene.empty() &&
-        options_.scene.find_first_not_of("0123456789") == std::string::npos) {
-        scene = scenes.find(std::atoi(options_.scene.c_str()));
+    // An index must be written plainly and fit: 4294967304 is no scene, not scene 8.
+    int index = -1;
+    const char* end = options_.scene.data() + options_.scene.size();
+    if (const auto r = std::from_chars(options_.scene.data(), end, index);
+        scene == nullptr && r.ec == std::errc() && r.ptr == end && index >= 0) {
+        scene = scenes.find(index);
     }
     if (scene == nullptr) {
         std::cerr << "quorvik: no scene \"" << options_.scene << "\"; the scenes are:\n";

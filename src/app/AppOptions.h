@@ -18,11 +18,16 @@ struct AppOptions {
     // "drop": a bot plays the drop game; `seconds` bounds the demo.
     std::string demo;
     std::optional<double> seconds;
+    static constexpr double kLongestDemoSeconds = 86400.0;
     // The window's size in points (--size WxH).
     int width = 540;
     int height = 960;
     // With --frames: the last frame is written to this PNG file, then the app exits.
     std::string screenshot;
+    // --monkey EVENTS: that many random events over every scene, headless.
+    std::optional<std::uint64_t> monkey;
+    // --no-effects: cameras draw without their post effects.
+    bool noEffects = false;
     // Set when --describe was given; empty lists the classes.
     std::optional<std::string> describe;
     // --schema: every class's fields and operations. --check-scenes: build every scene and

@@ -2,6 +2,7 @@
 #include "app/AppOptions.h"
 #include "app/ClassDescriber.h"
 #include "app/SceneChecker.h"
+#include "app/monkey/Monkey.h"
 #include "app/scenario/ScenarioRunner.h"
 
 #include <iostream>
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
     }
     if (options.checkScenes) {
         return SceneChecker::run(std::cout);
+    }
+    if (options.monkey) {
+        Monkey monkey(std::cout);
+        return monkey.run({*options.monkey, options.seed.value_or(1), options.dataDir});
     }
     if (!options.scenario.empty()) {
         ScenarioRunner runner(std::cout);

@@ -1,7 +1,6 @@
 #include "frontend/FrontEnd.h"
 
 #include <SDL.h>
-#include <stb_image_write.h>
 
 #include <chrono>
 #include <thread>
@@ -19,6 +18,7 @@
 #include "platform/bridge/PhoneBridge.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/device/PngFile.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
 
@@ -115,6 +115,10 @@ struct FrontEnd::Impl {
             drawer->stats().toggle();
         } else if (key.keysym.sym == SDLK_F5) {
             reloadScene();
+        } else if (key.keysym.sym == SDLK_F4 && drawer != nullptr) {
+            PostEffectStage& effects = drawer->postEffects();
+            effects.setEnabled(!effects.enabled());
+            Log::debugf("Post effects {}", effects.enabled() ? "on" : "off");
         }
     }
 
@@ -154,6 +158,7 @@ bool FrontEnd::open(Runtime& runtime, const Options& options, std::string* error
     if (!m.drawer->init(error)) {
         return false;
     }
+    m.drawer->postEffects().setEnabled(options.postEffects);
     m.plugInto(runtime);
     m.period = 1.0 / m.window.refreshRate();
     const bool vsync = m.window.setVsync(options.paced);
@@ -245,12 +250,7 @@ bool FrontEnd::saveScreenshot(const std::string& path, std::string* error) {
     if (!capture(image, error)) {
         return false;
     }
-    if (stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
-                       image.width * 4) == 0) {
-        *error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return PngFile::save(path, image, error);
 }
 
 }  // namespace quorvik

@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cstdio>
-#include <limits>
 
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
@@ -29,10 +29,7 @@ bool parseTicks(const std::string& text, std::uint64_t& out) {
 
 void addStored(const char* key, int amount) {
     if (SettingsStore* store = SettingsStore::shared()) {
-        const long long sum = static_cast<long long>(store->getInt(key)) + amount;
-        // Counts saturate rather than wrap.
-        store->setInt(key,
-                      static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max())));
+        store->setInt(key, saturatingAdd(store->getInt(key), amount));
     }
 }
 

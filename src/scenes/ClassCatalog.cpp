@@ -1,11 +1,14 @@
 #include "scenes/ClassCatalog.h"
 
+#include "drop/end/ContinueGame.h"
 #include "drop/menu/AudioManager.h"
-#include "drop/menu/LoadingSpin.h"
 #include "drop/menu/LoadingBar.h"
+#include "drop/menu/LoadingSpin.h"
 #include "drop/menu/LoadingSplashScreen.h"
+#include "drop/menu/MainMenu.h"
 #include "drop/menu/SpalshScreen.h"
 #include "drop/menu/loading.h"
+#include "drop/menu/playerselection.h"
 #include "drop/menu/randomscenes.h"
 #include "drop/run/Ball.h"
 #include "drop/run/CameraController.h"
@@ -39,6 +42,7 @@
 #include "drop/run/rotatedai.h"
 #include "drop/run/sideStaticObjects.h"
 #include "drop/run/skyboxchangesss.h"
+#include "effects/ScreenSpaceLocalReflection.h"
 #include "hub/combinedpage.h"
 #include "hub/orvantamenu.h"
 #include "platform/core/Registry.h"
@@ -123,7 +127,11 @@ void ClassCatalog::registerAll() {
     r.of<PushMessageController>();
     r.of<Dummy>();
     r.of<takeScreenShot>();
+    r.of<ContinueGame>();
     r.of<DeviceProbe>();
+    r.of<MainMenu>();
+    r.of<playerselection>();
+    r.of<ScreenSpaceLocalReflection>();
 }
 
 }  // namespace quorvik

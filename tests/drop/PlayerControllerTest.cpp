@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -150,12 +151,15 @@ TEST_F(PlayerControllerTest, OnlyAVisibleSegmentOutsidePowerModeKills) {
     EXPECT_NEAR(manager->continuePage->transform().localPosition().x, 0.0f, 1e-3f);
 
     // A second death in the same scene load (after a continue with a life put the ball back)
-    // rewrites the lines but leaves the continue page where it is.
+    // rewrites the lines but leaves the continue page where it is. It dies on another segment:
+    // the one it died on is harmless until the ball has left it.
+    Collider& nextSolid =
+        *segmentsOf(*set0.getInChildren<WheelHandler>()[0])[1]->object().get<Collider>();
     manager->continuePage->transform().setLocalPosition(kContinueParked);
     ballModel()->setActive(true);
     ball->playerFall = true;
     manager->score = 9;
-    ball->onTriggerBegin(solid);
+    ball->onTriggerBegin(nextSolid);
     EXPECT_EQ(device->vibrateCount(), 2);
     EXPECT_FALSE(ball->playerFall);
     EXPECT_EQ(textOf(lines->child(1)), "Score  : 9");
@@ -224,6 +228,16 @@ TEST_F(PlayerControllerTest, BananaAddsFiveAndStaysHiddenUntilARecycle) {
     setFrameSeconds(0.5);
     frames(4);
     EXPECT_EQ(object("Canvas").findChild("BananaScore"), nullptr);
+}
+
+TEST_F(PlayerControllerTest, BananasStopAtTheLargestCountInsteadOfWrapping) {
+    GameData::SetBanana(INT_MAX - 3);
+    const auto all = bananas();
+    ASSERT_GE(all.size(), 2u);
+    ball->onTriggerBegin(*all[0]->get<BoxCollider>());
+    EXPECT_EQ(GameData::GetBanana(), INT_MAX);
+    ball->onTriggerBegin(*all[1]->get<BoxCollider>());
+    EXPECT_EQ(GameData::GetBanana(), INT_MAX);
 }
 
 TEST_F(PlayerControllerTest, PowerModeLasts5SecondsFromTheFirstPickup) {

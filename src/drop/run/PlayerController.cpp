@@ -7,9 +7,9 @@
 #include "drop/run/GameManager.h"
 #include "drop/run/MouseDrag.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/device/Device.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
@@ -173,7 +173,9 @@ void PlayerController::onTriggerBegin(Collider& other) {
     if (hit.compareTag("Save")) {
         MeshRenderer* renderer = rendererOf(other);
         // A gap is a segment whose renderer is off: the ball falls through it.
-        if (renderer != nullptr && renderer->enabled() && isInPower != 1) {
+        if (renderer != nullptr && renderer->enabled() && isInPower != 1 &&
+            diedOn_.get() != &other) {
+            diedOn_ = &other;
             die();
         }
     }
@@ -185,6 +187,14 @@ void PlayerController::onTriggerBegin(Collider& other) {
     }
     if (hit.compareTag("Banana")) {
         takeBanana(other);
+    }
+}
+
+void PlayerController::onTriggerEnd(Collider& other) {
+    // Only a fall leaves the segment: the ball's model going to sleep at the death also ends
+    // the contact, and the segment must stay harmless past that.
+    if (playerFall && diedOn_.get() == &other) {
+        diedOn_ = {};
     }
 }
 
@@ -206,7 +216,7 @@ void PlayerController::die() {
     }
     playerFall = false;
     if (AudioManager* audio = AudioManager::instance.get()) {
-        playSound(audio->crashSound);
+        AudioManager::playEffect(audio->crashSound);
     }
 }
 
@@ -251,12 +261,12 @@ void PlayerController::takePower(Collider& other) {
     }
     callLater("SetOffPower", kPowerSeconds);
     if (AudioManager* audio = AudioManager::instance.get()) {
-        playSound(audio->powerSound);
+        AudioManager::playEffect(audio->powerSound);
     }
 }
 
 void PlayerController::takeBanana(Collider& other) {
-    GameData::SetBanana(GameData::GetBanana() + 5);
+    GameData::SetBanana(saturatingAdd(GameData::GetBanana(), 5));
     if (GameManager* manager = GameManager::instance.get()) {
         if (TextLabel* label = manager->banana_T.get()) {
             label->text = std::to_string(GameData::GetBanana());
@@ -271,7 +281,7 @@ void PlayerController::takeBanana(Collider& other) {
     }
     showBananaPopup();
     if (AudioManager* audio = AudioManager::instance.get()) {
-        playSound(audio->dimondSound);
+        AudioManager::playEffect(audio->dimondSound);
     }
 }
 
@@ -317,14 +327,6 @@ void PlayerController::SetOffPower() {
         }
     }
     powerSpeed = 0.0f;
-}
-
-void PlayerController::playSound(const Handle<SceneObject>& sound) {
-    if (SceneObject* o = sound.get()) {
-        if (auto* source = o->get<AudioSource>()) {
-            source->play();
-        }
-    }
 }
 
 }  // namespace quorvik

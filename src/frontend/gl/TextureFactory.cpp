@@ -158,7 +158,7 @@ std::vector<std::string> TextureFactory::names() {
     std::vector<std::string> out = {"stripes",    "glow_gradient", "segment",     "banana",
                                     "heart",      "button",        "star_filled", "star_empty",
                                     "switch_on",  "switch_off",    "soft_dot",    "tile_drop",
-                                    "tile_racer", "logo_drop"};
+                                    "tile_racer", "logo_drop",     "disc",        "ring"};
     for (int i = 0; i < kHouseAds; ++i) {
         out.push_back("house_ad_" + std::to_string(i));
     }
@@ -194,6 +194,10 @@ std::optional<Picture> TextureFactory::paint(std::string_view name) {
         return dropTile(256, 256);
     if (name == "tile_racer")
         return racerTile();
+    if (name == "disc")
+        return disc();
+    if (name == "ring")
+        return ring();
     static constexpr std::string_view kHouseAd = "house_ad_";
     if (name.starts_with(kHouseAd)) {
         const std::string_view rest = name.substr(kHouseAd.size());
@@ -292,6 +296,22 @@ Picture TextureFactory::button() {
     });
     p.border = 36;
     return p;
+}
+
+Picture TextureFactory::disc() {
+    // A round button face: lighter at the top, a darker rim and lip like the square button.
+    constexpr int kSize = 128;
+    return paintEach(kSize, kSize, [](Vec2 uv) {
+        const Vec2 p{uv.x - 0.5f, uv.y - 0.5f};
+        const float d = (p.length() - 0.48f) * kSize;
+        float shade = 1.0f - 0.2f * uv.y;
+        if (p.y > 0.36f || d > -4.0f) {
+            shade *= 0.78f;
+        }
+        Color c;
+        grey(shade, c, coverage(d));
+        return c;
+    });
 }
 
 Picture TextureFactory::star(bool filled) {
@@ -417,6 +437,16 @@ Picture TextureFactory::racerTile() {
         }
         c.a = corner;
         return c;
+    });
+}
+
+Picture TextureFactory::ring() {
+    // A thick circle with smooth edges, for progress rings (drawn with a radial fill).
+    constexpr int kSize = 256;
+    return paintEach(kSize, kSize, [](Vec2 uv) {
+        const float r = (uv - Vec2{0.5f, 0.5f}).length() * kSize;
+        const float d = std::abs(r - kSize * 0.43f) - kSize * 0.055f;
+        return Color(1.0f, 1.0f, 1.0f, coverage(d));
     });
 }
 
