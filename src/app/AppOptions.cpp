@@ -62,8 +62,8 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
     cli.add_option("--ads", out.ads,
                    "Sandbox ad networks: fill, none, error[:text], or items such as "
                    "primary.interstitial=fill,video=none,load=0.5,show=2");
-    cli.add_option("--demo", out.demo, "Let a bot play: drop (the drop game)")
-        ->check(CLI::IsMember({"drop"}));
+    cli.add_option("--demo", out.demo, "Let a bot play: drop (the drop game) or racer")
+        ->check(CLI::IsMember({"drop", "racer"}));
     cli.add_option("--seconds", out.seconds, "Length of a demo in seconds of game time")
         ->check(demoLength());
     cli.add_option("--scenario", out.scenario,

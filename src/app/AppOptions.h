@@ -15,7 +15,7 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;
     std::string scenario;
     std::string ads;
-    // "drop": a bot plays the drop game; `seconds` bounds the demo.
+    // "drop" or "racer": a bot plays that game; `seconds` bounds the demo.
     std::string demo;
     std::optional<double> seconds;
     static constexpr double kLongestDemoSeconds = 86400.0;

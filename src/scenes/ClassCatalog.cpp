@@ -48,7 +48,37 @@
 #include "platform/core/Registry.h"
 #include "platform/runtime/PlatformClasses.h"
 #include "profile/GameData.h"
+#include "racer/GamePlayController.h"
+#include "racer/TiltTuto.h"
+#include "racer/hud/BIKECamera.h"
+#include "racer/hud/EndScoreDisplayer.h"
+#include "racer/hud/NitrousIndicator.h"
+#include "racer/hud/SoundController.h"
+#include "racer/hud/UIControl.h"
+#include "racer/hud/tweens.h"
+#include "racer/menu/BIKESelection.h"
+#include "racer/menu/InappPurchases.h"
+#include "racer/menu/MainMen.h"
+#include "racer/menu/PageSlider.h"
+#include "racer/menu/PurchaseItems.h"
+#include "racer/menu/TotalCoins.h"
+#include "racer/menu/buyPopUP.h"
+#include "racer/menu/freeCoinsADpromotion.h"
 #include "racer/menu/levelSelection.h"
+#include "racer/menu/mainmenu.h"
+#include "racer/menu/store.h"
+#include "racer/playerBIKEControl.h"
+#include "racer/road/CloseCall.h"
+#include "racer/road/CollectedCoinLook.h"
+#include "racer/road/JustOneHeavyVechileOnScene.h"
+#include "racer/road/RoadGenerator.h"
+#include "racer/road/TimedRemoval.h"
+#include "racer/road/coinControl.h"
+#include "racer/road/rigidSpeed.h"
+#include "racer/road/scrollUv.h"
+#include "racer/road/skyFollow.h"
+#include "racer/road/trafficCar.h"
+#include "racer/road/uvscro.h"
 #include "rewards/HourlyRewards.h"
 #include "rewards/TimeManager.h"
 #include "rewards/chest.h"
@@ -105,6 +135,27 @@ void ClassCatalog::registerAll() {
     r.of<rotatedai>();
     r.of<sideStaticObjects>();
     r.of<skyboxchangesss>();
+    r.of<BIKESelection>();
+    r.of<GamePlayController>();
+    r.of<TiltTuto>();
+    r.of<playerBIKEControl>();
+    r.of<BIKECamera>();
+    r.of<EndScoreDisplayer>();
+    r.of<NitrousIndicator>();
+    r.of<SoundController>();
+    r.of<UIControl>();
+    r.of<tweens>();
+    r.of<CloseCall>();
+    r.of<CollectedCoinLook>();
+    r.of<JustOneHeavyVechileOnScene>();
+    r.of<RoadGenerator>();
+    r.of<TimedRemoval>();
+    r.of<coinControl>();
+    r.of<rigidSpeed>();
+    r.of<scrollUv>();
+    r.of<skyFollow>();
+    r.of<trafficCar>();
+    r.of<uvscro>();
     r.of<TimeManager>();
     r.of<chest>();
     r.of<HourlyRewards>();
@@ -112,6 +163,16 @@ void ClassCatalog::registerAll() {
     r.of<LoadingSpin>();
     r.of<randomscenes>();
     r.of<levelSelection>();
+    r.of<BIKESelection>();
+    r.of<InappPurchases>();
+    r.of<MainMen>();
+    r.of<PurchaseItems>();
+    r.of<PageSlider>();
+    r.of<TotalCoins>();
+    r.of<buyPopUP>();
+    r.of<freeCoinsADpromotion>();
+    r.of<mainmenu>();
+    r.of<store>();
     r.of<loading>();
     r.of<LoadingBar>();
     r.of<LoadingSplashScreen>();

@@ -75,7 +75,8 @@ double brightness(const CapturedImage& image, const Vec3& at, int half) {
     return sum / (3.0 * n);
 }
 
-Shot render(bool effects) {
+// `shader` empty: the effect is on the camera but has nothing to draw with.
+Shot render(bool effects, const std::string& shader = "screen_space_reflection") {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Log::setConsoleEnabled(false);
@@ -84,7 +85,10 @@ Shot render(bool effects) {
     Shot shot;
     FrontEnd frontEnd;
     auto runtime = AppRuntime::create(std::make_unique<FixedClock>(), 5, settings);
-    runtime->scenes().define(kMirrorScene, "MirrorFloor", buildMirrorFloor);
+    runtime->scenes().define(kMirrorScene, "MirrorFloor", [shader](World& w) {
+        buildMirrorFloor(w);
+        w.componentsOfClass<ScreenSpaceLocalReflection>().front()->shader.name = shader;
+    });
     FrontEnd::Options options;
     options.paced = false;
     options.sound = false;
@@ -138,6 +142,16 @@ TEST(ReflectionRender, MirrorFloorShowsTheBoxOnlyWithTheEffect) {
     // Beside the box, where the mirror shows only the empty night, the floor stays dark.
     const Vec3 aside{on.mirror.x + 200.0f, on.mirror.y, 0.0f};
     EXPECT_LT(brightness(on.image, aside, 6), 30.0);
+}
+
+// An effect without a shader draws nothing: the camera's picture still reaches the screen as
+// it is, never a black or stale screen.
+TEST(ReflectionRender, EffectWithoutAShaderPassesThePictureThrough) {
+    const test::IgnoredDriverLeaks driver;
+    const Shot none = render(true, "");
+    const Shot off = render(false);
+    EXPECT_NEAR(brightness(none.image, none.box, 6), brightness(off.image, off.box, 6), 2.0);
+    EXPECT_NEAR(brightness(none.image, none.mirror, 6), brightness(off.image, off.mirror, 6), 2.0);
 }
 
 }  // namespace

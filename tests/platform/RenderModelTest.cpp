@@ -278,5 +278,19 @@ TEST(ColorField, ReadsAsTextAndTakesTextBack) {
     }
 }
 
+// The inverse undoes a view projection (the sky and the reflections unproject with it); a
+// matrix without one gives the identity rather than infinities.
+TEST(Mat4Inverse, UndoesAViewProjectionAndRefusesASingularMatrix) {
+    const Mat4 viewProj = Mat4::perspective(60.0f, 0.5625f, 0.3f, 1000.0f) *
+                          Mat4::trs({1, 2, 3}, Quat::fromEuler(20, 30, 0), Vec3::one());
+    const Mat4 product = viewProj * viewProj.inverse();
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_NEAR(product.at(r, c), r == c ? 1.0f : 0.0f, 1e-4f) << r << "," << c;
+        }
+    }
+    EXPECT_EQ(Mat4().inverse(), Mat4::identity());
+}
+
 }  // namespace
 }  // namespace quorvik::test

@@ -62,6 +62,7 @@ class PlayerController : public Behaviour {
     void takeBanana(Collider& other);
     void showBananaPopup();
     SceneObject* currentModel() const;
+
     // The segment the ball last died on. A continue with a life shows the ball again inside
     // it, so it is harmless until the ball has fallen out of it.
     Handle<Collider> diedOn_;

@@ -155,10 +155,14 @@ bool onLabel(Vec2 uv, const std::string& label, Vec2 topLeft, float cell, float 
 }  // namespace
 
 std::vector<std::string> TextureFactory::names() {
-    std::vector<std::string> out = {"stripes",    "glow_gradient", "segment",     "banana",
-                                    "heart",      "button",        "star_filled", "star_empty",
-                                    "switch_on",  "switch_off",    "soft_dot",    "tile_drop",
-                                    "tile_racer", "logo_drop",     "disc",        "ring"};
+    std::vector<std::string> out = {
+        "stripes",  "glow_gradient", "segment",        "banana",          "heart",
+        "button",   "star_filled",   "star_empty",     "switch_on",       "switch_off",
+        "soft_dot", "tile_drop",     "tile_racer",     "logo_drop",       "disc",
+        "ring",     "road",          "windows",        "skyline",         "button_pressed",
+        "diamond",  "choice_life",   "choice_life_on", "choice_diamonds", "choice_diamonds_on",
+        "chest",
+    };
     for (int i = 0; i < kHouseAds; ++i) {
         out.push_back("house_ad_" + std::to_string(i));
     }
@@ -188,12 +192,32 @@ std::optional<Picture> TextureFactory::paint(std::string_view name) {
         return toggle(false);
     if (name == "soft_dot")
         return softDot();
+    if (name == "road")
+        return road();
+    if (name == "windows")
+        return windows();
+    if (name == "skyline")
+        return skyline();
     if (name == "tile_drop")
         return dropTile(360, 208);
     if (name == "logo_drop")
         return dropTile(256, 256);
     if (name == "tile_racer")
         return racerTile();
+    if (name == "button_pressed")
+        return pressedButton();
+    if (name == "diamond")
+        return diamond();
+    if (name == "choice_life")
+        return choice(false, false);
+    if (name == "choice_life_on")
+        return choice(false, true);
+    if (name == "choice_diamonds")
+        return choice(true, false);
+    if (name == "choice_diamonds_on")
+        return choice(true, true);
+    if (name == "chest")
+        return chest();
     if (name == "disc")
         return disc();
     if (name == "ring")
@@ -377,6 +401,70 @@ Picture TextureFactory::softDot() {
     });
 }
 
+namespace {
+
+// A small repeatable hash in 0..1, for grain and for which windows are lit.
+float hash(float x, float y) {
+    const float h = std::sin(x * 127.1f + y * 311.7f) * 43758.5453f;
+    return h - std::floor(h);
+}
+
+}  // namespace
+
+Picture TextureFactory::road() {
+    // Five lanes: solid edge lines, dashed lines between the lanes (one dash per repeat along
+    // v), darker tyre tracks in each lane and a fine grain.
+    return paintEach(128, 128, [](Vec2 uv) {
+        const float grain = hash(std::floor(uv.x * 128.0f), std::floor(uv.y * 128.0f));
+        float v = 0.34f + 0.06f * grain;
+        const float lane = std::fmod(uv.x * 5.0f, 1.0f);
+        v -= 0.04f * std::exp(-std::pow((lane - 0.32f) / 0.06f, 2.0f)) +
+             0.04f * std::exp(-std::pow((lane - 0.68f) / 0.06f, 2.0f));
+        float paint = 0.0f;
+        for (float edge : {0.03f, 0.97f}) {
+            paint = std::max(paint, smoothstep(0.012f, 0.006f, std::abs(uv.x - edge)));
+        }
+        if (uv.y < 0.55f) {
+            for (float line : {0.2f, 0.4f, 0.6f, 0.8f}) {
+                paint = std::max(paint, smoothstep(0.01f, 0.004f, std::abs(uv.x - line)));
+            }
+        }
+        v = v + (0.95f - v) * paint;
+        return Color(v, v, v * 1.02f, 1.0f);
+    });
+}
+
+Picture TextureFactory::windows() {
+    // A four by eight grid of windows over a plain wall; about half the windows are lit.
+    return paintEach(64, 128, [](Vec2 uv) {
+        const float cx = uv.x * 4.0f;
+        const float cy = uv.y * 8.0f;
+        const float fx = cx - std::floor(cx);
+        const float fy = cy - std::floor(cy);
+        const bool glass = fx > 0.18f && fx < 0.82f && fy > 0.22f && fy < 0.8f;
+        if (!glass) {
+            return Color(0.55f, 0.55f, 0.58f, 1.0f);
+        }
+        const bool lit = hash(std::floor(cx), std::floor(cy)) > 0.45f;
+        return lit ? Color(1.0f, 0.86f, 0.55f, 1.0f) : Color(0.12f, 0.14f, 0.2f, 1.0f);
+    });
+}
+
+Picture TextureFactory::skyline() {
+    // Towers of different heights along the bottom, transparent sky above, a few lit windows.
+    return paintEach(256, 64, [](Vec2 uv) {
+        const float column = std::floor(uv.x * 24.0f);
+        const float height = 0.25f + 0.6f * hash(column, 3.0f);
+        const float fromBottom = 1.0f - uv.y;
+        if (fromBottom > height) {
+            return Color(0.0f, 0.0f, 0.0f, 0.0f);
+        }
+        const bool window = hash(std::floor(uv.x * 96.0f), std::floor(uv.y * 40.0f)) > 0.8f;
+        const float v = window ? 0.95f : 0.35f + 0.1f * hash(column, 7.0f);
+        return Color(v, v, v, 1.0f);
+    });
+}
+
 Picture TextureFactory::dropTile(int width, int height) {
     // The drop game's picture: a night-blue tube seen from above, glowing rings with gaps
     // shrinking into the distance, and the ball falling through the middle; round corners.
@@ -436,6 +524,94 @@ Picture TextureFactory::racerTile() {
             c = Color(0.95f, 0.2f, 0.25f);
         }
         c.a = corner;
+        return c;
+    });
+}
+
+Picture TextureFactory::pressedButton() {
+    // The button face pushed in: darker at the top, lit along the bottom.
+    constexpr int kSize = 96;
+    constexpr float kRadius = 30.0f;
+    Picture p = paintEach(kSize, kSize, [](Vec2 uv) {
+        const Vec2 px{(uv.x - 0.5f) * kSize, (uv.y - 0.5f) * kSize};
+        const float d = roundedBoxDistance(px, {kSize * 0.5f - 1.0f, kSize * 0.5f - 1.0f}, kRadius);
+        float shade = 0.62f + 0.18f * uv.y;
+        if (uv.y < 0.12f) {
+            shade *= 0.7f;
+        }
+        Color c;
+        grey(shade, c, coverage(d));
+        return c;
+    });
+    p.border = 36;
+    return p;
+}
+
+namespace {
+
+float diamondDistance(Vec2 uv) {
+    // A cut gem: a wide crown over a pointed pavilion.
+    const std::vector<Vec2> points = {
+        {0.5f, 0.92f}, {0.1f, 0.6f}, {0.25f, 0.38f}, {0.75f, 0.38f}, {0.9f, 0.6f}};
+    return polygonDistance({uv.x, 1.0f - uv.y}, points);
+}
+
+}  // namespace
+
+Picture TextureFactory::diamond() {
+    constexpr int kSize = 128;
+    return paintEach(kSize, kSize, [](Vec2 uv) {
+        const float d = diamondDistance(uv) * kSize;
+        const float facet = 0.75f + 0.25f * std::sin((uv.x * 3.0f + uv.y * 2.0f) * kPi);
+        return Color(0.45f * facet, 0.85f * facet, 1.0f, coverage(d));
+    });
+}
+
+Picture TextureFactory::choice(bool diamonds, bool selected) {
+    // A reward choice: a rounded tile with the heart or the gem on it; the chosen one glows
+    // with a bright rim.
+    constexpr int kSize = 160;
+    return paintEach(kSize, kSize, [diamonds, selected](Vec2 uv) {
+        const Vec2 px{(uv.x - 0.5f) * kSize, (uv.y - 0.5f) * kSize};
+        const float tile =
+            roundedBoxDistance(px, {kSize * 0.5f - 2.0f, kSize * 0.5f - 2.0f}, 28.0f);
+        Color c = selected ? Color(0.2f, 0.35f, 0.75f) : Color(0.16f, 0.18f, 0.3f);
+        if (tile > -8.0f && selected) {
+            c = Color(1.0f, 0.84f, 0.16f);
+        }
+        const Vec2 icon{(uv.x - 0.5f) * 1.6f + 0.5f, (uv.y - 0.5f) * 1.6f + 0.5f};
+        float shape = 0.0f;
+        if (diamonds) {
+            shape = coverage(diamondDistance(icon) * kSize / 1.6f);
+            c = Color::lerp(c, Color(0.45f, 0.85f, 1.0f), shape);
+        } else {
+            const Vec2 p{(icon.x - 0.5f) * 1.35f, (0.92f - icon.y) * 1.35f};
+            shape = coverage(heartDistance(p) * kSize / 2.2f);
+            c = Color::lerp(c, Color(1.0f, 0.3f, 0.35f), shape);
+        }
+        c.a = coverage(tile);
+        return c;
+    });
+}
+
+Picture TextureFactory::chest() {
+    // A treasure chest: a wooden box with a curved lid, gold bands and a lock.
+    constexpr int kW = 160;
+    constexpr int kH = 128;
+    return paintEach(kW, kH, [](Vec2 uv) {
+        const Vec2 px{(uv.x - 0.5f) * kW, (uv.y - 0.5f) * kH};
+        const float box = roundedBoxDistance(px - Vec2{0.0f, 18.0f}, {70.0f, 40.0f}, 8.0f);
+        const float lid = roundedBoxDistance(px - Vec2{0.0f, -30.0f}, {72.0f, 24.0f}, 22.0f);
+        const float body = std::min(box, lid);
+        Color c(0.55f, 0.3f, 0.12f);
+        if (std::abs(px.x + 40.0f) < 7.0f || std::abs(px.x - 40.0f) < 7.0f ||
+            std::abs(px.y + 8.0f) < 5.0f) {
+            c = Color(1.0f, 0.8f, 0.2f);
+        }
+        if ((px - Vec2{0.0f, 4.0f}).length() < 11.0f) {
+            c = Color(1.0f, 0.9f, 0.45f);
+        }
+        c.a = coverage(body);
         return c;
     });
 }

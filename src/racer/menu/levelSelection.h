@@ -2,20 +2,40 @@
 
 #include <string>
 
+#include "platform/core/Handle.h"
 #include "platform/scene/Behaviour.h"
+#include "racer/menu/PanelTouch.h"
 
 namespace quorvik {
 
+class Camera;
 class ClassInfo;
+class SceneObject;
 
-// The racer's level picker. Its choice is class-wide, so that the loading icon of the next
-// scene can load the level by name.
+// The racer's level picker: a level button names the level and shows the loading screen, which
+// loads it by that name.
 class levelSelection : public Behaviour {
   public:
     static void describe(ClassInfo& c);
 
-    // The racer level scene to load next; a level that exists until the player picks one.
+    // The racer level scene to load next. It starts at a level that exists, so that a loading
+    // screen shown before any choice still has a level to load.
     static inline std::string levelName = "highWayGameplay";
+
+    std::string hit;
+    Handle<Camera> uiCamera;
+    Handle<SceneObject> BIKESelection;
+    Handle<SceneObject> LadingSpin;
+
+    void onEnabled() override;
+    void onFrame() override;
+
+  private:
+    void press(const std::string& name);
+    void release(const std::string& name);
+    void punch(const std::string& name);
+
+    PanelTouch touch_;
 };
 
 }  // namespace quorvik

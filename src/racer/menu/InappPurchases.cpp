@@ -1,0 +1,42 @@
+#include "racer/menu/InappPurchases.h"
+
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Text3D.h"
+
+namespace quorvik {
+
+void InappPurchases::describe(ClassInfo& c) {
+    c.staticField("alreadyGiveFreeCoins", &InappPurchases::alreadyGiveFreeCoins)
+        .field("bikeSelectionMenu", &InappPurchases::bikeSelectionMenu)
+        .field("uiCamera", &InappPurchases::uiCamera);
+}
+
+void InappPurchases::onEnabled() {
+    touch_.enabled(*this);
+}
+
+void InappPurchases::onFrame() {
+    if (!touch_.released(*this)) {
+        return;
+    }
+    const std::string name = PanelTouch::hitName(*this, uiCamera);
+    if (name.empty()) {
+        return;
+    }
+    PanelTouch::clickSound(*this);
+    PanelTouch::logHit(*this, name);
+    if (name == "buy1") {
+        Log::debug("Clicked on Buy 1");
+    } else if (name == "buy2") {
+        Log::debug("Clicked on Buy 2");
+    } else if (name == "buy3") {
+        Log::debug("Clicked on Buy 3");
+    } else if (name == "BACK") {
+        PanelTouch::moveTo(*this, bikeSelectionMenu);
+    }
+}
+
+}  // namespace quorvik

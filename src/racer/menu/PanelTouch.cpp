@@ -1,0 +1,90 @@
+#include "racer/menu/PanelTouch.h"
+
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/time/Time.h"
+#include "racer/hud/SoundController.h"
+
+namespace quorvik {
+
+void PanelTouch::enabled(const Behaviour& panel) {
+    enabledFrame_ = panel.time().frameCount();
+    wasEnabled_ = true;
+}
+
+bool PanelTouch::settled(const Behaviour& panel) const {
+    return !wasEnabled_ || panel.time().frameCount() != enabledFrame_;
+}
+
+bool PanelTouch::pressed(const Behaviour& panel) const {
+    const Input* input = panel.runtime().service<Input>();
+    return input != nullptr && input->pointerDown() && settled(panel);
+}
+
+bool PanelTouch::released(const Behaviour& panel) const {
+    const Input* input = panel.runtime().service<Input>();
+    return input != nullptr && input->pointerUp() && settled(panel);
+}
+
+std::string PanelTouch::hitName(const Behaviour& panel, const Handle<Camera>& camera, float reach) {
+    const Input* input = panel.runtime().service<Input>();
+    PhysicsWorld* physics = panel.runtime().service<PhysicsWorld>();
+    const Camera* cam = camera.get();
+    if (input == nullptr || physics == nullptr || cam == nullptr) {
+        return {};
+    }
+    const Ray ray = cam->screenPointToRay(input->pointerPosition());
+    const auto hit = physics->raycast(ray.origin, ray.direction, reach);
+    return hit && hit->collider != nullptr ? hit->collider->object().name() : std::string();
+}
+
+void PanelTouch::setTexture(const Handle<MeshRenderer>& renderer,
+                            const std::vector<std::string>& textures, std::size_t index) {
+    if (MeshRenderer* r = renderer.get(); r != nullptr && index < textures.size()) {
+        r->material().setTexture(Material::kMainTexture, textures[index]);
+    }
+}
+
+void PanelTouch::setTextures(const std::vector<Handle<MeshRenderer>>& renderers,
+                             const std::vector<std::string>& textures, std::size_t index) {
+    for (const auto& r : renderers) {
+        setTexture(r, textures, index);
+    }
+}
+
+void PanelTouch::moveTo(Behaviour& panel, const Handle<SceneObject>& next) {
+    show(next);
+    panel.object().setActive(false);
+}
+
+void PanelTouch::show(const Handle<SceneObject>& object) {
+    setActive(object, true);
+}
+
+void PanelTouch::setActive(const Handle<SceneObject>& object, bool active) {
+    if (SceneObject* o = object.get()) {
+        o->setActive(active);
+    }
+}
+
+void PanelTouch::clickSound(Behaviour&) {
+    // A menu scene without the racer's sounds stays silent.
+    if (SoundController* sounds = SoundController::Static.get()) {
+        sounds->PlayClickSound();
+    }
+}
+
+void PanelTouch::logHit(const Behaviour& panel, const std::string& button) {
+    Log::debug(panel.object().name() + "    " + button);
+}
+
+}  // namespace quorvik

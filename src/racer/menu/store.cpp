@@ -1,0 +1,7 @@
+#include "racer/menu/store.h"
+
+namespace quorvik {
+
+void store::describe(ClassInfo&) {}
+
+}  // namespace quorvik
