@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "BenchStats.h"
@@ -16,8 +21,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Visibility.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scenefile/SceneLibrary.h"
 #include "platform/time/FixedClock.h"
-#include "scenes/GamePlayScene.h"
 
 namespace quorvik {
 namespace {
@@ -26,6 +31,44 @@ constexpr std::uint64_t kSeed = 7;
 // The tap and the first second of the fall, before frames are timed.
 constexpr int kWarmUpFrames = 60;
 constexpr int kTimedFrames = 3000;
+
+// The app's scenes with the play scene's stack of `sets` platform sets instead of the
+// designer's ten: a copy of the scenes folder with the generator's count changed, used while
+// this lives (the runtime reads its scenes when it is made).
+class ScenesWithSets {
+  public:
+    explicit ScenesWithSets(int sets) {
+        if (sets == kDesignerSets) {
+            return;
+        }
+        const std::filesystem::path from = SceneLibrary::defaultFolder();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("quorvik-bench-scenes-" + std::to_string(sets));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::copy(from, folder_, std::filesystem::copy_options::recursive);
+        const std::filesystem::path play = folder_ / "GamePlay.yaml";
+        std::ifstream in(play);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string designer = "sets: " + std::to_string(kDesignerSets) + "\n";
+        if (const auto at = text.find(designer); at != std::string::npos) {
+            text.replace(at, designer.size(), "sets: " + std::to_string(sets) + "\n");
+        }
+        std::ofstream(play) << text;
+        ::setenv("QUORVIK_SCENES", folder_.c_str(), 1);
+    }
+    ~ScenesWithSets() {
+        if (!folder_.empty()) {
+            ::unsetenv("QUORVIK_SCENES");
+            std::filesystem::remove_all(folder_);
+        }
+    }
+    ScenesWithSets(const ScenesWithSets&) = delete;
+    ScenesWithSets& operator=(const ScenesWithSets&) = delete;
+
+  private:
+    static constexpr int kDesignerSets = 10;
+    std::filesystem::path folder_;
+};
 
 // The headless cost of one whole frame of the play scene (physics, input, every component,
 // tweens, visibility) while the demo player falls: it is driven before each frame the way the
@@ -37,11 +80,10 @@ constexpr int kTimedFrames = 3000;
 // (frame_per_physics) and the visibility pass's share of the frame.
 void BM_DropGameFrame(benchmark::State& state) {
     Log::setConsoleEnabled(false);
+    const auto sets = static_cast<int>(state.range(0));
+    const ScenesWithSets scenes(sets);
     auto runtime =
         AppRuntime::create(std::make_unique<FixedClock>(), kSeed, AppRuntime::Settings{});
-    const auto sets = static_cast<int>(state.range(0));
-    runtime->scenes().setBuilder("GamePlay",
-                                 [sets](World& w) { GamePlayScene::buildWithSets(w, sets); });
     runtime->loadNow(0);
     runtime->scenes().load("GamePlay");
     runtime->runFrames(2);

@@ -83,6 +83,10 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
         cli.add_option("--describe", describe,
                        "List the described classes, or the fields and operations of CLASS")
             ->expected(0, 1);
+    cli.add_flag("--schema", out.schema,
+                 "Print every class's fields and operations (the schema of the scene files)");
+    cli.add_flag("--check-scenes", out.checkScenes,
+                 "Build every scene and template file, print what is wrong; exit 0, or 2");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -30,6 +30,10 @@ struct AppOptions {
     bool noEffects = false;
     // Set when --describe was given; empty lists the classes.
     std::optional<std::string> describe;
+    // --schema: every class's fields and operations. --check-scenes: build every scene and
+    // template file and report what is wrong.
+    bool schema = false;
+    bool checkScenes = false;
 
     // Parses argv. On --help it prints the help and sets exitCode 0; on a wrong option it prints
     // what is wrong and sets exitCode 2. Returns false when the program should exit.

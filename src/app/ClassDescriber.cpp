@@ -21,6 +21,20 @@ int ClassDescriber::print(const std::string& className, std::ostream& out) {
         out << "no class named " << className << "; --describe lists them\n";
         return 2;
     }
+    printClass(*info, out);
+    return 0;
+}
+
+int ClassDescriber::printAll(std::ostream& out) {
+    AppRuntime::registerClasses();
+    for (const ClassInfo* info : Registry::shared().classes()) {
+        printClass(*info, out);
+    }
+    return 0;
+}
+
+void ClassDescriber::printClass(const ClassInfo& c, std::ostream& out) {
+    const ClassInfo* info = &c;
     out << info->name() << "\n";
     if (info->executionOrder() != 0) {
         out << "  execution order " << info->executionOrder() << "\n";
@@ -40,7 +54,6 @@ int ClassDescriber::print(const std::string& className, std::ostream& out) {
             << (op.arg == ArgKind::None ? "" : argKindName(op.arg)) << ")"
             << (op.returns.empty() ? "" : " -> " + op.returns) << "\n";
     }
-    return 0;
 }
 
 }  // namespace quorvik

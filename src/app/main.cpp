@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
 #include "app/ClassDescriber.h"
+#include "app/SceneChecker.h"
 #include "app/monkey/Monkey.h"
 #include "app/scenario/ScenarioRunner.h"
 
@@ -15,6 +16,12 @@ int main(int argc, char** argv) {
     }
     if (options.describe) {
         return ClassDescriber::print(*options.describe, std::cout);
+    }
+    if (options.schema) {
+        return ClassDescriber::printAll(std::cout);
+    }
+    if (options.checkScenes) {
+        return SceneChecker::run(std::cout);
     }
     if (options.monkey) {
         Monkey monkey(std::cout);

@@ -115,11 +115,24 @@ struct FrontEnd::Impl {
             reportScreenSize();
         } else if (key.keysym.sym == SDLK_F3 && drawer != nullptr) {
             drawer->stats().toggle();
+        } else if (key.keysym.sym == SDLK_F5) {
+            reloadScene();
         } else if (key.keysym.sym == SDLK_F4 && drawer != nullptr) {
             PostEffectStage& effects = drawer->postEffects();
             effects.setEnabled(!effects.enabled());
             Log::debugf("Post effects {}", effects.enabled() ? "on" : "off");
         }
+    }
+
+    // For tuning a scene file while the app runs: the scene loads again by its index, and its
+    // files are read again if they changed on disk (what survives loads stays).
+    void reloadScene() {
+        SceneManager& scenes = runtime->scenes();
+        if (scenes.activeIndex() < 0) {
+            return;
+        }
+        Log::debugf("Reloading scene \"{}\" ({})", scenes.activeName(), scenes.activeIndex());
+        scenes.load(scenes.activeIndex());
     }
 
     void applyNeverSleep() {

@@ -1,13 +1,9 @@
 #include "scenes/AdPlacement.h"
 
-#include <string>
-
 #include "platform/scene/World.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/SceneKit.h"
-#include "services/OfflineAds.h"
 #include "services/RewardedVideoAdScene.h"
-#include "services/SceneAds.h"
 
 namespace quorvik {
 
@@ -21,24 +17,7 @@ Handle<TextLabel> hiddenStatusLabel(World& w, SceneObject& adapter) {
     return &label;
 }
 
-std::vector<std::string> numbered(const std::string& prefix, int count) {
-    std::vector<std::string> names;
-    for (int i = 0; i < count; ++i) {
-        names.push_back(prefix + std::to_string(i));
-    }
-    return names;
-}
-
 }  // namespace
-
-void AdPlacement::dropPlayScene(World& w) {
-    SceneKit::object(w, "SceneAds").add<SceneAds>();
-    racerLevel(w);
-
-    auto& house = SceneKit::object(w, "OfflineAds").add<OfflineAds>();
-    // The front end paints each "house_ad_N" picture at start, numbered on its face.
-    house.topAppsFullScreen = numbered("house_ad_", OfflineAds::kFullScreenPictures);
-}
 
 void AdPlacement::racerLevel(World& w) {
     SceneObject& rewarded = SceneKit::object(w, "RewardedVideoAdScene");

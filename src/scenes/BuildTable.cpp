@@ -8,20 +8,24 @@
 #include "platform/scenefile/SceneLibrary.h"
 #include "platform/scenefile/SceneTable.h"
 #include "scenes/CityScene.h"
-#include "scenes/GamePlayScene.h"
 #include "scenes/HighwayScene.h"
 #include "scenes/NightScene.h"
+#include "scenes/PlatformSets.h"
 #include "scenes/UrbanScene.h"
 
 namespace quorvik {
 
-bool BuildTable::install(SceneManager& scenes) {
+std::shared_ptr<SceneLibrary> BuildTable::library() {
     auto library = std::make_shared<SceneLibrary>(SceneLibrary::defaultFolder());
+    PlatformSets::define(*library);
+    return library;
+}
+
+bool BuildTable::install(SceneManager& scenes) {
+    auto library = BuildTable::library();
     if (!SceneTable::install(library, scenes)) {
         return false;
     }
-    // The play scene is still built in code until its file is written.
-    scenes.setBuilder("GamePlay", GamePlayScene::build);
     // The racer's four levels are one level builder with four looks, still in code; their
     // bikes and traffic are template files, copied while the level runs.
     const auto racerLevel = [library](SceneBuilder build) -> SceneBuilder {

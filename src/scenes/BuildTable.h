@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 namespace quorvik {
 
+class SceneLibrary;
 class SceneManager;
 
 // The app's scenes, read from the build table file of the scenes folder (scenes/build.yaml,
@@ -13,6 +16,8 @@ class BuildTable {
 
     // False, with the error logged, when the table cannot be read.
     static bool install(SceneManager& scenes);
+    // The scenes folder's files with the app's generators.
+    static std::shared_ptr<SceneLibrary> library();
 };
 
 }  // namespace quorvik

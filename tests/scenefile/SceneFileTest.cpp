@@ -8,6 +8,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/runtime/PlatformClasses.h"
 #include "platform/scenefile/SceneLibrary.h"
+#include "platform/tween/TweenCallback.h"
 #include "platform/ui/Button.h"
 #include "support/TempFolder.h"
 #include "support/TestRuntime.h"
@@ -25,6 +26,8 @@ class Linker : public Behaviour {
             .field("others", &Linker::others)
             .field("copy", &Linker::copy)
             .field("count", &Linker::count)
+            .field("done", &Linker::done)
+            .staticField("created", &Linker::created)
             .op("Touch", &Linker::Touch);
     }
     static inline int created = 0;
@@ -33,6 +36,7 @@ class Linker : public Behaviour {
     Handle<Camera> camera;
     std::vector<Handle<SceneObject>> others;
     TemplateRef copy;
+    TweenCallback done;
     int count = 0;
 
     void onCreated() override { ++created; }
@@ -107,6 +111,14 @@ TEST_F(SceneFileTest, BrokenFilesNameTheirPlaceAndLeaveNothingAlive) {
          "          clickBindings: [{target: A, operation: Touch, argument: many}]\n",
          ":6:67: Button.clickBindings[0].argument: Touch takes int, not \"many\""},
         {"objects:\n  - name: A\n  - name: [B\n", ":4:1: end of sequence flow not found"},
+        {"objects:\n  - name: A\n    components:\n      - Linker: {done: {receiver: A, operation: "
+         "Boom}}\n",
+         ":4:49: Linker.done.operation: no component of \"A\" has an operation \"Boom\""},
+        {"objects:\n  - name: A\n    components:\n      - Linker: {created: 3}\n",
+         ":4:18: Linker.created is class-wide; a scene sets it at run time"},
+        {"objects:\n  - name: A\n    components:\n      - Light: {kind: Spot}\n",
+         ":4:23: Light.kind: expects a number or one of Directional, Point, not \"Spot\""},
+        {"objects:\n  - name: A\n  - generate: Rings\n", ":3:15: no generator named \"Rings\""},
         {"materials:\n  Wet: {smoothness: 2}\nobjects:\n  - name: A\n    components:\n"
          "      - MeshRenderer: {mesh: box, materials: [Wet]}\n",
          ":2:21: materials.Wet.smoothness: expects a number from 0 to 1"},

@@ -11,7 +11,7 @@ void Probe::describe(ClassInfo& c) {
 }
 
 Probe& addProbe(SceneObject& object, Journal& journal, const std::string& label) {
-    // Fields are set before the object is alive, as a scene builder would.
+    // Fields are set before the object is alive, as a scene load does.
     World::Build build(object.world());
     Probe& p = object.add<Probe>();
     p.journal = &journal;

@@ -1,5 +1,7 @@
 #include "platform/core/ClassInfo.h"
 
+#include <spdlog/fmt/fmt.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -79,8 +81,8 @@ namespace detail {
 
 std::string sourceText(const FieldSource& in) {
     if (auto text = in.text()) {
-        // Built by appending here and below: g++ 12 warns falsely (-Wrestrict) on a chain of
-        // operator+ that starts with a literal.
+        // Built by appending: g++ 12 warns falsely (-Wrestrict) on a chain of operator+ that
+        // starts with a literal.
         std::string quoted(1, '"');
         quoted += *text;
         quoted += '"';
@@ -95,7 +97,7 @@ std::string sourceText(const FieldSource& in) {
 SceneObject* objectAtPath(std::string_view path, const FieldSource& in) {
     SceneObject* found = in.object(path);
     if (found == nullptr) {
-        in.fail("names no object at \"" + std::string(path) + "\"");
+        in.fail(fmt::format("names no object at \"{}\"", path));
     }
     return found;
 }
@@ -126,12 +128,30 @@ Behaviour* componentAtPath(const FieldSource& in, const std::type_info& expected
         }
     }
     const std::string which = className.empty() ? wanted : std::string(className);
-    std::string message(1, '"');
-    message.append(path).append("\" has no ").append(which);
-    if (!className.empty() && className != wanted) {
-        message.append(" that is a ").append(wanted);
+    in.fail(fmt::format("\"{}\" has no {}{}", path, which,
+                        className.empty() || className == wanted ? "" : " that is a " + wanted));
+    return nullptr;
+}
+
+const OperationInfo* operationOn(SceneObject& object, const std::string& component,
+                                 const std::string& operation, const FieldSource& in) {
+    for (const auto& c : object.components()) {
+        if (!component.empty() && c->classInfo().name() != component) {
+            continue;
+        }
+        if (const OperationInfo* op = c->classInfo().findOperation(operation)) {
+            return op;
+        }
+        if (!component.empty()) {
+            in.fail(component + " has no operation \"" + operation + "\"");
+            return nullptr;
+        }
     }
-    in.fail(message);
+    if (!component.empty()) {
+        in.fail("\"" + object.name() + "\" has no " + component);
+    } else {
+        in.fail("no component of \"" + object.name() + "\" has an operation \"" + operation + "\"");
+    }
     return nullptr;
 }
 

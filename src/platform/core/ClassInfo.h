@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -116,6 +117,16 @@ struct FieldTraits<Vec3> {
     }
 };
 
+// The names of an enum's values in order, for scene files (`alignment: Left`): specialise it
+// next to the enum with `static constexpr std::array<std::string_view, N> kNames`.
+template <typename E>
+struct EnumNames;
+
+template <typename E>
+concept NamedEnum = requires {
+    EnumNames<E>::kNames;
+};
+
 template <typename E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr const char* kName = "int";
@@ -127,12 +138,33 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
         }
         return false;
     }
+    // A file writes the value's number, or its name where the enum has names.
+    static bool load(E& v, const FieldSource& in) {
+        if (write(v, in.value())) {
+            return true;
+        }
+        auto text = in.text();
+        std::string names;
+        if constexpr (NamedEnum<E>) {
+            for (std::size_t i = 0; i < EnumNames<E>::kNames.size(); ++i) {
+                if (text && *text == EnumNames<E>::kNames[i]) {
+                    v = static_cast<E>(i);
+                    return true;
+                }
+                names += (i == 0 ? " or one of " : ", ") + std::string(EnumNames<E>::kNames[i]);
+            }
+        }
+        return in.fail("expects a number" + names + ", not " +
+                       (text ? "\"" + *text + "\"" : std::string("that")));
+    }
 };
 
 // A reference to an object reads as that object; a reference to a component reads as the
 // component's object. A scene file writes one as a path within the scene ("Canvas/Score"),
 // and a component one optionally with the class after a colon ("Canvas/Score:TextLabel");
 // null leaves it empty.
+struct OperationInfo;
+
 namespace detail {
 // The object a path text names; nullptr after reporting why (or for null).
 SceneObject* objectAtPath(std::string_view path, const FieldSource& in);
@@ -140,6 +172,10 @@ SceneObject* objectAtPath(std::string_view path, const FieldSource& in);
 // otherwise its first component that `fits`; nullptr after reporting why.
 Behaviour* componentAtPath(const FieldSource& in, const std::type_info& expected,
                            bool (*fits)(Behaviour&));
+// The operation `operation` of `object`'s component of class `component` (of its first component
+// that has it when `component` is empty), or nullptr after telling `in` why.
+const OperationInfo* operationOn(SceneObject& object, const std::string& component,
+                                 const std::string& operation, const FieldSource& in);
 }  // namespace detail
 
 template <>
@@ -378,13 +414,15 @@ void describeStorage(FieldInfo& info, std::function<M*(Behaviour*)> locate) {
                 return in.fail("expects a list, not " + sourceText(in));
             }
             M items(in.size());
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                if (!loadValue(items[i], *in.item(i))) {
-                    return false;
-                }
+            const bool ok = in.eachItem(
+                [](void* out, std::size_t i, const FieldSource& item) {
+                    return loadValue((*static_cast<M*>(out))[i], item);
+                },
+                &items);
+            if (ok) {
+                *locate(b) = std::move(items);
             }
-            *locate(b) = std::move(items);
-            return true;
+            return ok;
         };
     } else {
         if constexpr (ComponentReference<M>) {

@@ -32,6 +32,10 @@ class FieldSource {
     // The items of a list.
     virtual std::size_t size() const = 0;
     virtual std::unique_ptr<FieldSource> item(std::size_t index) const = 0;
+    // Calls `visit(context, index, item)` for each item of a list, in order, until one returns
+    // false; false then. Cheaper than item() for long lists.
+    virtual bool eachItem(bool (*visit)(void* context, std::size_t index, const FieldSource& item),
+                          void* context) const = 0;
     // The members of a map, in the order written; member() is nullptr for a missing key.
     virtual std::vector<std::string> keys() const = 0;
     virtual std::unique_ptr<FieldSource> member(std::string_view key) const = 0;
@@ -50,11 +54,13 @@ class FieldSource {
 // Why `key` is refused when it is none of `allowed`; empty when it is one of them.
 inline std::string unknownKey(std::string_view key,
                               std::initializer_list<std::string_view> allowed) {
-    std::string list;
     for (std::string_view a : allowed) {
         if (key == a) {
             return {};
         }
+    }
+    std::string list;
+    for (std::string_view a : allowed) {
         list += (list.empty() ? "" : ", ") + std::string(a);
     }
     return "unknown key \"" + std::string(key) + "\" (expected " + list + ")";
@@ -73,9 +79,8 @@ inline bool onlyKeys(const FieldSource& in, std::initializer_list<std::string_vi
 
 // A field holding a shared asset of `kind`: a name of the file's assets, a value written in
 // place (made by `fromFile`, and the field's own), or null for none.
-template <typename T>
-bool loadAsset(std::shared_ptr<T>& v, const FieldSource& in, std::string_view kind,
-               std::shared_ptr<T> (*fromFile)(const FieldSource&)) {
+template <typename T, typename Make>
+bool loadAsset(std::shared_ptr<T>& v, const FieldSource& in, std::string_view kind, Make fromFile) {
     if (in.isNull()) {
         v = nullptr;
         return true;

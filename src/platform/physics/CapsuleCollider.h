@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "platform/physics/Collider.h"
 
 namespace quorvik {
@@ -29,6 +32,13 @@ class CapsuleCollider : public Collider {
     float radius_ = 0.5f;
     float height_ = 2.0f;
     Direction direction_ = Direction::Y;
+};
+
+template <typename E>
+struct EnumNames;
+template <>
+struct EnumNames<CapsuleCollider::Direction> {
+    static constexpr std::array<std::string_view, 3> kNames = {"X", "Y", "Z"};
 };
 
 }  // namespace quorvik

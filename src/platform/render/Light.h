@@ -1,11 +1,20 @@
 #pragma once
 
+#include <array>
+#include <string_view>
 #include "platform/math/Color.h"
 #include "platform/scene/Behaviour.h"
 
 namespace quorvik {
 
 enum class LightKind { Directional, Point };
+
+template <typename E>
+struct EnumNames;
+template <>
+struct EnumNames<LightKind> {
+    static constexpr std::array<std::string_view, 2> kNames = {"Directional", "Point"};
+};
 
 // A light in the scene. A directional light shines along its object's forward axis; a point
 // light spreads from its object's position up to `range`.

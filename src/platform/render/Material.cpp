@@ -152,14 +152,14 @@ bool loadTextures(Material& m, const FieldSource& in) {
 
 }  // namespace
 
-std::shared_ptr<Material> Material::fromFile(const FieldSource& in) {
+std::shared_ptr<Material> Material::fromFile(const FieldSource& in, std::string defaultName) {
     if (!in.isMap()) {
         return in.fail("expects a material name or a material"), nullptr;
     }
     if (!onlyKeys(in, {"name", "shader", "color", "colors", "textures", "smoothness"})) {
         return nullptr;
     }
-    std::string name = "material";
+    std::string name = std::move(defaultName);
     std::string shader = "standard";
     if (auto n = in.member("name"); n && n->text()) {
         name = *n->text();
@@ -194,7 +194,7 @@ std::shared_ptr<Material> Material::fromFile(const FieldSource& in) {
 
 bool FieldTraits<std::shared_ptr<Material>, void>::load(std::shared_ptr<Material>& v,
                                                         const FieldSource& in) {
-    return loadAsset(v, in, "material", &Material::fromFile);
+    return loadAsset(v, in, "material", [](const FieldSource& s) { return Material::fromFile(s); });
 }
 
 }  // namespace quorvik

@@ -33,8 +33,10 @@ class Material {
     // A separate copy with every property, named after this one.
     std::shared_ptr<Material> copy() const;
     // A material as a scene file writes it: {name, shader, color, colors: {property: colour},
-    // textures: {property: {picture, offset, scale}}}; nullptr once `in` has been told why not.
-    static std::shared_ptr<Material> fromFile(const FieldSource& in);
+    // textures: {property: {picture, offset, scale}}}, named `defaultName` unless it says;
+    // nullptr once `in` has been told why not.
+    static std::shared_ptr<Material> fromFile(const FieldSource& in,
+                                              std::string defaultName = "material");
 
     const std::string& name() const { return name_; }
     const std::string& shader() const { return shader_; }

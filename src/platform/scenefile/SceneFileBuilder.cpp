@@ -1,13 +1,14 @@
 #include "platform/scenefile/SceneFileBuilder.h"
 
+#include <array>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Registry.h"
 #include "platform/render/Material.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/World.h"
-#include "platform/scenefile/SceneLibrary.h"
-#include "platform/scenefile/YamlFieldSource.h"
+#include "platform/scenefile/SceneNodeSource.h"
 
 namespace quorvik {
 
@@ -16,13 +17,8 @@ namespace {
 // Templates placed within templates deeper than this are taken for a loop.
 constexpr int kMaxTemplateDepth = 16;
 
-YAML::Node memberOf(const YAML::Node& map, std::string_view key) {
-    for (const auto& entry : map) {
-        if (entry.first.Scalar() == key) {
-            return entry.second;
-        }
-    }
-    return YAML::Node(YAML::NodeType::Undefined);
+const SceneNode& none() {
+    return SceneNode::missing();
 }
 
 }  // namespace
@@ -30,37 +26,34 @@ YAML::Node memberOf(const YAML::Node& map, std::string_view key) {
 SceneFileBuilder::SceneFileBuilder(World& world, SceneLibrary& library)
     : world_(world), library_(library) {}
 
-bool SceneFileBuilder::fail(const SceneFileContext& context, const YAML::Mark& mark,
+bool SceneFileBuilder::fail(const SceneFileContext& context, const SceneNode& place,
                             const std::string& message) {
     if (!failed_) {
         failed_ = true;
-        error_.file = context.file;
-        error_.line = mark.is_null() ? 0 : mark.line + 1;
-        error_.column = mark.is_null() ? 0 : mark.column + 1;
-        error_.message = message;
+        error_ = SceneFileError{context.file, place.line, place.column, message};
     }
     return false;
 }
 
-bool SceneFileBuilder::known(const YAML::Node& map, std::initializer_list<std::string_view> keys,
-                             SceneFileContext& context, const YAML::Mark& fallback) {
-    for (const auto& entry : map) {
-        if (std::string why = unknownKey(entry.first.Scalar(), keys); !why.empty()) {
-            return fail(context, YamlFieldSource::placeOf(entry.first, fallback), why);
+bool SceneFileBuilder::known(const SceneNode& map, std::initializer_list<std::string_view> keys,
+                             SceneFileContext& context, const SceneNode& fallback) {
+    for (const SceneNode& key : map.keys) {
+        if (std::string why = unknownKey(key.text, keys); !why.empty()) {
+            return fail(context, key.placeOr(fallback), why);
         }
     }
     return true;
 }
 
-std::optional<std::string> SceneFileBuilder::textOf(const YAML::Node& node,
+std::optional<std::string> SceneFileBuilder::textOf(const SceneNode& node,
                                                     SceneFileContext& context,
-                                                    const YAML::Mark& fallback,
+                                                    const SceneNode& fallback,
                                                     const std::string& what) {
-    if (!node.IsScalar()) {
-        fail(context, YamlFieldSource::placeOf(node, fallback), what + " must be a text");
+    if (!node.isScalar()) {
+        fail(context, node.placeOr(fallback), what + " must be a text");
         return std::nullopt;
     }
-    return node.Scalar();
+    return node.text;
 }
 
 SceneFileContext& SceneFileBuilder::newContext(std::string file, bool isTemplate,
@@ -72,34 +65,45 @@ SceneFileContext& SceneFileBuilder::newContext(std::string file, bool isTemplate
     return c;
 }
 
+std::shared_ptr<const SceneLibrary::Parsed> SceneFileBuilder::parse(
+    const std::filesystem::path& path) {
+    SceneFileError parseError;
+    auto parsed = library_.parse(path, parseError);
+    if (parsed == nullptr) {
+        failed_ = true;
+        error_ = parseError;
+        return nullptr;
+    }
+    files_.push_back(parsed);
+    return parsed;
+}
+
 // --- assets and render settings ---------------------------------------------------------------
 
-std::shared_ptr<SceneAssets> SceneFileBuilder::readAssets(const YAML::Node& doc,
+std::shared_ptr<SceneAssets> SceneFileBuilder::readAssets(const SceneNode& doc,
                                                           SceneFileContext& context,
                                                           const SceneAssets* fallback) {
     auto assets = std::make_shared<SceneAssets>();
     assets->fallback = fallback;
     context.assets = assets;
     for (const char* section : {"materials", "clips"}) {
-        const YAML::Node table = memberOf(doc, section);
-        if (!table.IsDefined()) {
+        const SceneNode& table = doc[section];
+        if (!table.present()) {
             continue;
         }
-        if (!table.IsMap()) {
-            fail(context, YamlFieldSource::placeOf(table, {}),
-                 std::string(section) + " must be a map of names");
+        if (!table.isMap()) {
+            fail(context, table, std::string(section) + " must be a map of names");
             return nullptr;
         }
         const bool clips = std::string_view(section) == "clips";
-        for (const auto& entry : table) {
-            const std::string& name = entry.first.Scalar();
-            YamlFieldSource source(entry.second, context, *this, std::string(section) + "." + name,
-                                   {});
+        for (std::size_t i = 0; i < table.keys.size(); ++i) {
+            const std::string& name = table.keys[i].text;
+            SceneNodeSource source(table.items[i], context, *this, section, name, table.keys[i]);
             std::shared_ptr<void> made;
             if (clips) {
                 made = AudioClip::fromFile(source);
             } else {
-                made = Material::fromFile(source);
+                made = Material::fromFile(source, name);
             }
             if (made == nullptr) {
                 return nullptr;
@@ -110,21 +114,22 @@ std::shared_ptr<SceneAssets> SceneFileBuilder::readAssets(const YAML::Node& doc,
     return assets;
 }
 
-bool SceneFileBuilder::readRender(const YAML::Node& doc, SceneFileContext& context) {
-    const YAML::Node render = memberOf(doc, "render");
-    if (!render.IsDefined()) {
+bool SceneFileBuilder::readRender(const SceneNode& doc, SceneFileContext& context) {
+    const SceneNode& render = doc["render"];
+    if (!render.present()) {
         return true;
     }
-    if (!render.IsMap() ||
-        !known(render, {"fogEnabled", "fogColor", "fogDensity", "ambientColor", "skybox"}, context,
-               {})) {
-        return render.IsMap() ? false
-                              : fail(context, render.Mark(), "render must be a map of settings");
+    if (!render.isMap()) {
+        return fail(context, render, "render must be a map of settings");
+    }
+    if (!known(render, {"fogEnabled", "fogColor", "fogDensity", "ambientColor", "skybox"}, context,
+               render)) {
+        return false;
     }
     RenderSettings settings;
-    for (const auto& entry : render) {
-        const std::string& key = entry.first.Scalar();
-        YamlFieldSource source(entry.second, context, *this, "render." + key, {});
+    for (std::size_t i = 0; i < render.keys.size(); ++i) {
+        const std::string& key = render.keys[i].text;
+        SceneNodeSource source(render.items[i], context, *this, "render", key, render.keys[i]);
         bool ok = true;
         if (key == "fogEnabled") {
             ok = detail::loadValue(settings.fogEnabled, source);
@@ -147,17 +152,17 @@ bool SceneFileBuilder::readRender(const YAML::Node& doc, SceneFileContext& conte
 
 // --- pass 1: objects --------------------------------------------------------------------------
 
-bool SceneFileBuilder::makeObjects(const YAML::Node& list, SceneObject* parent,
-                                   SceneFileContext& context, const YAML::Mark& fallback,
+bool SceneFileBuilder::makeObjects(const SceneNode& list, SceneObject* parent,
+                                   SceneFileContext& context, const SceneNode& fallback,
                                    const char* what) {
-    if (!list.IsDefined() || list.IsNull()) {
+    if (list.isNull()) {
         return true;
     }
-    if (!list.IsSequence()) {
-        return fail(context, YamlFieldSource::placeOf(list, fallback),
+    if (!list.isList()) {
+        return fail(context, list.placeOr(fallback),
                     std::string(what) + " must be a list of objects");
     }
-    for (const auto& item : list) {
+    for (const SceneNode& item : list.items) {
         if (!makeObject(item, parent, context, fallback)) {
             return false;
         }
@@ -165,73 +170,148 @@ bool SceneFileBuilder::makeObjects(const YAML::Node& list, SceneObject* parent,
     return true;
 }
 
-bool SceneFileBuilder::makeObject(const YAML::Node& node, SceneObject* parent,
-                                  SceneFileContext& context, const YAML::Mark& fallback) {
-    if (!node.IsMap()) {
-        return fail(context, YamlFieldSource::placeOf(node, fallback),
-                    "an object must be a map (name, components, children...)");
+namespace {
+
+// The keys an object entry may have, found in one pass over it.
+enum Key {
+    kName,
+    kTag,
+    kActive,
+    kSurvive,
+    kPosition,
+    kRotation,
+    kScale,
+    kComponents,
+    kChildren,
+    kTemplate,
+    kOverrides,
+    kGenerate,
+    kWith,
+    kKeyCount
+};
+constexpr std::array<std::string_view, kKeyCount> kKeyNames = {
+    "name",       "tag",      "active",   "survive",   "position", "rotation", "scale",
+    "components", "children", "template", "overrides", "generate", "with"};
+
+}  // namespace
+
+struct SceneFileBuilder::ObjectEntry {
+    std::array<const SceneNode*, kKeyCount> at{};
+    const SceneNode* other = nullptr;  // the first key that is none of them
+
+    const SceneNode& operator[](Key k) const {
+        return at[k] != nullptr ? *at[k] : SceneNode::missing();
     }
-    if (memberOf(node, "template").IsDefined()) {
-        return placeTemplate(node, parent, context, fallback);
+};
+
+namespace {
+
+SceneFileBuilder::ObjectEntry readEntry(const SceneNode& node) {
+    SceneFileBuilder::ObjectEntry e;
+    for (std::size_t i = 0; i < node.keys.size(); ++i) {
+        const std::string& key = node.keys[i].text;
+        bool found = false;
+        for (std::size_t k = 0; k < kKeyCount && !found; ++k) {
+            if (key == kKeyNames[k]) {
+                e.at[k] = &node.items[i];
+                found = true;
+            }
+        }
+        if (!found && e.other == nullptr) {
+            e.other = &node.keys[i];
+        }
     }
-    if (memberOf(node, "generate").IsDefined()) {
-        return generate(node, parent, context, fallback);
-    }
-    return makePlain(node, parent, context, fallback);
+    return e;
 }
 
-bool SceneFileBuilder::setIdentity(const YAML::Node& node, SceneObject& object,
-                                   SceneFileContext& context, const YAML::Mark& fallback,
+}  // namespace
+
+bool SceneFileBuilder::entryKeys(const SceneNode& node, const ObjectEntry& entry,
+                                 std::initializer_list<std::string_view> allowed,
+                                 SceneFileContext& context, const SceneNode& fallback) {
+    if (entry.other == nullptr) {
+        // Only keys of other kinds of entry need the full check.
+        bool foreign = false;
+        for (std::size_t k = 0; k < kKeyCount && !foreign; ++k) {
+            if (entry.at[k] == nullptr) {
+                continue;
+            }
+            foreign = unknownKey(kKeyNames[k], allowed).size() > 0;
+        }
+        if (!foreign) {
+            return true;
+        }
+    }
+    return known(node, allowed, context, fallback);
+}
+
+bool SceneFileBuilder::makeObject(const SceneNode& node, SceneObject* parent,
+                                  SceneFileContext& context, const SceneNode& fallback) {
+    if (!node.isMap()) {
+        return fail(context, node.placeOr(fallback),
+                    "an object must be a map (name, components, children...)");
+    }
+    const ObjectEntry entry = readEntry(node);
+    if (entry[kTemplate].present()) {
+        return placeTemplate(node, entry, parent, context, fallback);
+    }
+    if (entry[kGenerate].present()) {
+        return generate(node, entry, parent, context, fallback);
+    }
+    return makePlain(node, entry, parent, context, fallback);
+}
+
+bool SceneFileBuilder::setIdentity(const ObjectEntry& entry, SceneObject& object,
+                                   SceneFileContext& context, const SceneNode& fallback,
                                    bool& active) {
-    if (const YAML::Node tag = memberOf(node, "tag"); tag.IsDefined()) {
+    if (const SceneNode& tag = entry[kTag]; tag.present()) {
         auto text = textOf(tag, context, fallback, "tag");
         if (!text) {
             return false;
         }
         object.setTag(*text);
     }
-    for (const char* flag : {"active", "survive"}) {
-        const YAML::Node n = memberOf(node, flag);
-        if (!n.IsDefined()) {
+    for (Key flag : {kActive, kSurvive}) {
+        const SceneNode& n = entry[flag];
+        if (!n.present()) {
             continue;
         }
-        const Value v = YamlFieldSource::scalarValue(n);
+        const Value v = SceneNodeSource::scalarValue(n);
         const bool* b = std::get_if<bool>(&v);
         if (b == nullptr) {
-            return fail(context, YamlFieldSource::placeOf(n, fallback),
-                        std::string(flag) + " must be true or false");
+            return fail(context, n.placeOr(fallback),
+                        std::string(kKeyNames[flag]) + " must be true or false");
         }
-        if (std::string_view(flag) == "active") {
+        if (flag == kActive) {
             active = *b;
             continue;
         }
         if (object.parent() != nullptr || context.isTemplate) {
-            return fail(context, YamlFieldSource::placeOf(n, fallback),
+            return fail(context, n.placeOr(fallback),
                         "survive is for top-level objects of a scene");
         }
         object.setSurvivesLoads(*b);
     }
-    return setTransform(node, object, context, fallback);
+    return setTransform(entry, object, context, fallback);
 }
 
-bool SceneFileBuilder::setTransform(const YAML::Node& node, SceneObject& object,
-                                    SceneFileContext& context, const YAML::Mark& fallback) {
-    for (const char* key : {"position", "rotation", "scale"}) {
-        const YAML::Node n = memberOf(node, key);
-        if (!n.IsDefined()) {
+bool SceneFileBuilder::setTransform(const ObjectEntry& entry, SceneObject& object,
+                                    SceneFileContext& context, const SceneNode& fallback) {
+    for (Key key : {kPosition, kRotation, kScale}) {
+        const SceneNode& n = entry[key];
+        if (!n.present()) {
             continue;
         }
-        YamlFieldSource source(n, context, *this, key, fallback);
+        SceneNodeSource source(n, context, *this, {}, kKeyNames[key], fallback);
         const Value v = source.value();
         const Vec3* xyz = std::get_if<Vec3>(&v);
-        if (xyz == nullptr || n.size() != 3) {
+        if (xyz == nullptr || n.items.size() != 3) {
             return source.fail("must be [x, y, z]");
         }
         Transform& t = object.transform();
-        const std::string_view k = key;
-        if (k == "position") {
+        if (key == kPosition) {
             t.setLocalPosition(*xyz);
-        } else if (k == "rotation") {
+        } else if (key == kRotation) {
             t.setLocalEulerAngles(*xyz);
         } else {
             t.setLocalScale(*xyz);
@@ -240,17 +320,18 @@ bool SceneFileBuilder::setTransform(const YAML::Node& node, SceneObject& object,
     return true;
 }
 
-bool SceneFileBuilder::makePlain(const YAML::Node& node, SceneObject* parent,
-                                 SceneFileContext& context, const YAML::Mark& fallback) {
-    if (!known(node,
-               {"name", "tag", "active", "survive", "position", "rotation", "scale", "components",
-                "children"},
-               context, fallback)) {
+bool SceneFileBuilder::makePlain(const SceneNode& node, const ObjectEntry& entry,
+                                 SceneObject* parent, SceneFileContext& context,
+                                 const SceneNode& fallback) {
+    if (!entryKeys(node, entry,
+                   {"name", "tag", "active", "survive", "position", "rotation", "scale",
+                    "components", "children"},
+                   context, fallback)) {
         return false;
     }
-    const YAML::Node nameNode = memberOf(node, "name");
-    if (!nameNode.IsDefined()) {
-        return fail(context, YamlFieldSource::placeOf(node, fallback), "an object needs a name");
+    const SceneNode& nameNode = entry[kName];
+    if (!nameNode.present()) {
+        return fail(context, node.placeOr(fallback), "an object needs a name");
     }
     auto name = textOf(nameNode, context, fallback, "name");
     if (!name) {
@@ -266,42 +347,41 @@ bool SceneFileBuilder::makePlain(const YAML::Node& node, SceneObject* parent,
         context.roots.push_back(&object);
     }
     const std::size_t at = objects_.size();
-    objects_.push_back({&object, memberOf(node, "components"), &context, fallback, true});
-    if (!setIdentity(node, object, context, fallback, objects_[at].active)) {
+    objects_.push_back({&object, &entry[kComponents], &context, &node.placeOr(fallback), true});
+    if (!setIdentity(entry, object, context, fallback, objects_[at].active)) {
         return false;
     }
-    return makeObjects(memberOf(node, "children"), &object, context, fallback, "children");
+    return makeObjects(entry[kChildren], &object, context, node.placeOr(fallback), "children");
 }
 
 SceneObject* SceneFileBuilder::makeTemplateRoot(std::string_view name, SceneObject* parent,
-                                                SceneFileContext& placing, const YAML::Node& at,
-                                                const YAML::Mark& fallback,
+                                                SceneFileContext& placing, const SceneNode& at,
+                                                const SceneNode& fallback,
                                                 SceneFileContext*& placed) {
-    if (!library_.hasTemplateFile(name)) {
-        fail(placing, YamlFieldSource::placeOf(at, fallback),
-             "no template named \"" + std::string(name) + "\"");
+    if (!hasTemplateFile(name)) {
+        fail(placing, at.placeOr(fallback), "no template named \"" + std::string(name) + "\"");
         return nullptr;
     }
     if (depth_ >= kMaxTemplateDepth) {
-        fail(placing, YamlFieldSource::placeOf(at, fallback),
+        fail(placing, at.placeOr(fallback),
              "templates placed within each other more than " + std::to_string(kMaxTemplateDepth) +
                  " deep: does \"" + std::string(name) + "\" place itself?");
         return nullptr;
     }
     const std::filesystem::path path = library_.templatePath(name);
-    SceneFileError parseError;
-    auto doc = library_.parse(path, parseError);
-    if (!doc) {
-        failed_ = true;
-        error_ = parseError;
+    auto parsed = parse(path);
+    if (parsed == nullptr) {
         return nullptr;
     }
+    const SceneNode& doc = parsed->root;
     SceneFileContext& context = newContext(path.string(), true, nullptr);
+    context.parsed = parsed.get();
     placed = &context;
-    if (!doc->IsMap() || !known(*doc, {"root", "materials", "clips"}, context, {})) {
-        if (!doc->IsMap()) {
-            fail(context, {}, "a template file must be a map with a root object");
-        }
+    if (!doc.isMap()) {
+        fail(context, none(), "a template file must be a map with a root object");
+        return nullptr;
+    }
+    if (!known(doc, {"root", "materials", "clips"}, context, none())) {
         return nullptr;
     }
     // A template's own assets are made once per scene load and shared by all of its copies.
@@ -313,7 +393,7 @@ SceneObject* SceneFileBuilder::makeTemplateRoot(std::string_view name, SceneObje
         }
     }
     if (own == nullptr) {
-        own = readAssets(*doc, context, scene.get());
+        own = readAssets(doc, context, scene.get());
         if (own == nullptr) {
             return nullptr;
         }
@@ -322,31 +402,32 @@ SceneObject* SceneFileBuilder::makeTemplateRoot(std::string_view name, SceneObje
         }
     }
     context.assets = own;
-    const YAML::Node root = memberOf(*doc, "root");
-    if (!root.IsMap()) {
-        fail(context, YamlFieldSource::placeOf(root, doc->Mark()),
-             "a template file needs one root object");
+    const SceneNode& root = doc["root"];
+    if (!root.isMap()) {
+        fail(context, root.placeOr(doc), "a template file needs one root object");
         return nullptr;
     }
     ++depth_;
-    const bool ok = makeObject(root, parent, context, {});
+    const bool ok = makeObject(root, parent, context, none());
     --depth_;
     return ok ? context.root : nullptr;
 }
 
-bool SceneFileBuilder::placeTemplate(const YAML::Node& node, SceneObject* parent,
-                                     SceneFileContext& context, const YAML::Mark& fallback) {
-    if (!known(node,
-               {"template", "name", "tag", "active", "survive", "position", "rotation", "scale",
-                "overrides"},
-               context, fallback)) {
+bool SceneFileBuilder::placeTemplate(const SceneNode& node, const ObjectEntry& entry,
+                                     SceneObject* parent, SceneFileContext& context,
+                                     const SceneNode& fallback) {
+    if (!entryKeys(node, entry,
+                   {"template", "name", "tag", "active", "survive", "position", "rotation", "scale",
+                    "overrides"},
+                   context, fallback)) {
         return false;
     }
-    const YAML::Node which = memberOf(node, "template");
+    const SceneNode& which = node["template"];
     auto name = textOf(which, context, fallback, "template");
     if (!name) {
         return false;
     }
+    const std::size_t rootEntry = objects_.size();
     SceneFileContext* placed = nullptr;
     SceneObject* root = makeTemplateRoot(*name, parent, context, which, fallback, placed);
     if (root == nullptr) {
@@ -355,85 +436,82 @@ bool SceneFileBuilder::placeTemplate(const YAML::Node& node, SceneObject* parent
     if (parent == nullptr) {
         context.roots.push_back(root);
     }
-    if (const YAML::Node rename = memberOf(node, "name"); rename.IsDefined()) {
+    if (const SceneNode& rename = node["name"]; rename.present()) {
         auto text = textOf(rename, context, fallback, "name");
         if (!text) {
             return false;
         }
         root->setName(*text);
     }
-    // The root's entry is the first one the template made.
-    PendingObject* entry = nullptr;
-    for (auto& p : objects_) {
-        if (p.object == root) {
-            entry = &p;
-        }
-    }
-    bool active = entry->active;
-    if (!setIdentity(node, *root, context, fallback, active)) {
+    // The placement's own values win over the template's.
+    if (!setIdentity(entry, *root, context, fallback, objects_[rootEntry].active)) {
         return false;
     }
-    entry->active = active;
-    if (const YAML::Node o = memberOf(node, "overrides"); o.IsDefined()) {
-        overrides_.push_back({root, o, &context, placed, fallback});
+    if (const SceneNode& o = node["overrides"]; o.present()) {
+        overrides_.push_back({root, &o, &context, placed, &node.placeOr(fallback)});
     }
     return true;
 }
 
-bool SceneFileBuilder::generate(const YAML::Node& node, SceneObject* parent,
-                                SceneFileContext& context, const YAML::Mark& fallback) {
-    if (!known(node, {"generate", "with"}, context, fallback)) {
+bool SceneFileBuilder::generate(const SceneNode& node, const ObjectEntry& entry,
+                                SceneObject* parent, SceneFileContext& context,
+                                const SceneNode& fallback) {
+    if (!entryKeys(node, entry, {"generate", "with"}, context, fallback)) {
         return false;
     }
-    const YAML::Node which = memberOf(node, "generate");
+    const SceneNode& which = node["generate"];
     auto name = textOf(which, context, fallback, "generate");
     if (!name) {
         return false;
     }
+    const SceneNode& here = which.placeOr(fallback);
+    // What a generator made is kept with the parse of the file that calls it.
+    const ParsedSceneFile* file = context.parsed;
+    if (file != nullptr) {
+        if (auto it = file->generated.find(&node); it != file->generated.end()) {
+            return makeObjects(it->second, parent, context, here, "a generator's objects");
+        }
+    }
     const SceneGenerator* generator = library_.generator(*name);
-    const YAML::Mark here = YamlFieldSource::placeOf(which, fallback);
     if (generator == nullptr) {
         return fail(context, here, "no generator named \"" + *name + "\"");
     }
-    YAML::Node parameters = memberOf(node, "with");
-    if (!parameters.IsDefined()) {
-        parameters = YAML::Node(YAML::NodeType::Map);
-    }
-    YAML::Node made;
+    SceneNode objects = SceneNode::list();
     std::string why;
-    bool ok = false;
-    try {
-        ok = (*generator)(parameters, made, why);
-    } catch (const YAML::Exception& e) {
-        why = e.what();
-    }
-    if (!ok) {
+    if (!(*generator)(node["with"], objects, why)) {
         return fail(context, here, "generator " + *name + ": " + why);
     }
-    return makeObjects(made, parent, context, here, "a generator's objects");
+    if (file == nullptr) {
+        return makeObjects(objects, parent, context, here, "a generator's objects");
+    }
+    const SceneNode& kept = file->generated[&node] = std::move(objects);
+    return makeObjects(kept, parent, context, here, "a generator's objects");
 }
 
 // --- passes 2 and 3: components and fields -------------------------------------------------
 
 bool SceneFileBuilder::addComponents(const PendingObject& pending) {
-    const YAML::Node& list = pending.components;
+    const SceneNode& list = *pending.components;
     SceneFileContext& context = *pending.context;
-    if (!list.IsDefined() || list.IsNull()) {
+    if (list.isNull()) {
         return true;
     }
-    if (!list.IsSequence()) {
-        return fail(context, YamlFieldSource::placeOf(list, pending.fallback),
+    if (!list.isList()) {
+        return fail(context, list.placeOr(*pending.fallback),
                     "components must be a list of - Class: {fields}");
     }
-    for (const auto& item : list) {
-        if (!item.IsMap() || item.size() != 1) {
-            return fail(context, YamlFieldSource::placeOf(item, pending.fallback),
+    for (const SceneNode& item : list.items) {
+        if (!item.isMap() || item.keys.size() != 1) {
+            return fail(context, item.placeOr(*pending.fallback),
                         "a component is written - Class: {fields}");
         }
-        const auto entry = *item.begin();
-        const std::string& className = entry.first.Scalar();
-        const YAML::Mark at = YamlFieldSource::placeOf(entry.first, pending.fallback);
-        const ClassInfo* info = Registry::shared().find(className);
+        const std::string& className = item.keys[0].text;
+        const SceneNode& at = item.keys[0].placeOr(*pending.fallback);
+        const auto* info = static_cast<const ClassInfo*>(item.keys[0].resolved);
+        if (info == nullptr) {
+            info = Registry::shared().find(className);
+            item.keys[0].resolved = info;
+        }
         if (info == nullptr) {
             return fail(context, at, "no class named " + className);
         }
@@ -441,25 +519,29 @@ bool SceneFileBuilder::addComponents(const PendingObject& pending) {
             return fail(context, at, className + " is not a component");
         }
         Behaviour* component = info->addTo(*pending.object);
-        components_.push_back({component, entry.second, &context, at});
+        components_.push_back({component, &item.items[0], &context, &at});
     }
     return true;
 }
 
-bool SceneFileBuilder::setFields(Behaviour& component, const YAML::Node& fields,
-                                 SceneFileContext& context, const YAML::Mark& fallback) {
+bool SceneFileBuilder::setFields(Behaviour& component, const SceneNode& fields,
+                                 SceneFileContext& context, const SceneNode& fallback) {
     const ClassInfo& info = component.classInfo();
-    if (!fields.IsDefined() || fields.IsNull()) {
+    if (fields.isNull()) {
         return true;
     }
-    if (!fields.IsMap()) {
-        return fail(context, YamlFieldSource::placeOf(fields, fallback),
-                    info.name() + " takes a map of fields");
+    if (!fields.isMap()) {
+        return fail(context, fields.placeOr(fallback), info.name() + " takes a map of fields");
     }
-    for (const auto& entry : fields) {
-        const std::string& name = entry.first.Scalar();
-        const YAML::Mark at = YamlFieldSource::placeOf(entry.first, fallback);
-        const FieldInfo* field = info.findField(name);
+    for (std::size_t i = 0; i < fields.keys.size(); ++i) {
+        const std::string& name = fields.keys[i].text;
+        const SceneNode& at = fields.keys[i].placeOr(fallback);
+        // A key of a component's entry always names a field of that one class.
+        const auto* field = static_cast<const FieldInfo*>(fields.keys[i].resolved);
+        if (field == nullptr) {
+            field = info.findField(name);
+            fields.keys[i].resolved = field;
+        }
         if (field == nullptr) {
             return fail(context, at, info.name() + " has no field \"" + name + "\"");
         }
@@ -467,7 +549,7 @@ bool SceneFileBuilder::setFields(Behaviour& component, const YAML::Node& fields,
             return fail(context, at,
                         info.name() + "." + name + " is class-wide; a scene sets it at run time");
         }
-        YamlFieldSource source(entry.second, context, *this, info.name() + "." + name, at);
+        SceneNodeSource source(fields.items[i], context, *this, info.name(), name, at);
         if (!field->load(&component, source)) {
             return false;
         }
@@ -481,15 +563,15 @@ bool SceneFileBuilder::setFields(Behaviour& component, const YAML::Node& fields,
 }
 
 bool SceneFileBuilder::applyOverrides(const PendingOverride& pending) {
-    const YAML::Node& map = pending.overrides;
+    const SceneNode& map = *pending.overrides;
     SceneFileContext& context = *pending.placing;
-    if (!map.IsMap()) {
-        return fail(context, YamlFieldSource::placeOf(map, pending.fallback),
+    if (!map.isMap()) {
+        return fail(context, map.placeOr(*pending.fallback),
                     "overrides must be a map of PATH:Class: {fields}");
     }
-    for (const auto& entry : map) {
-        const std::string& key = entry.first.Scalar();
-        const YAML::Mark at = YamlFieldSource::placeOf(entry.first, pending.fallback);
+    for (std::size_t i = 0; i < map.keys.size(); ++i) {
+        const std::string& key = map.keys[i].text;
+        const SceneNode& at = map.keys[i].placeOr(*pending.fallback);
         const std::size_t colon = key.rfind(':');
         const std::string path = colon == std::string::npos ? "." : key.substr(0, colon);
         const std::string className = key.substr(colon == std::string::npos ? 0 : colon + 1);
@@ -502,7 +584,7 @@ bool SceneFileBuilder::applyOverrides(const PendingOverride& pending) {
             return fail(context, at, "\"" + target->name() + "\" has no " + className);
         }
         // Values of an override are written in the placing file: its paths and assets.
-        if (!setFields(*component, entry.second, context, at)) {
+        if (!setFields(*component, map.items[i], context, at)) {
             return false;
         }
     }
@@ -512,13 +594,13 @@ bool SceneFileBuilder::applyOverrides(const PendingOverride& pending) {
 bool SceneFileBuilder::runPasses() {
     // Components are made in object order only once every object exists, and fields are set
     // once every component exists, so that references may point forwards in the file.
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        if (!addComponents(objects_[i])) {
+    for (const auto& o : objects_) {
+        if (!addComponents(o)) {
             return false;
         }
     }
     for (const auto& c : components_) {
-        if (!setFields(*c.component, c.fields, *c.context, c.fallback)) {
+        if (!setFields(*c.component, *c.fields, *c.context, *c.fallback)) {
             return false;
         }
     }
@@ -546,24 +628,22 @@ void SceneFileBuilder::discard() {
 // --- entry points -----------------------------------------------------------------------------
 
 bool SceneFileBuilder::buildScene(const std::filesystem::path& path) {
-    SceneFileError parseError;
-    auto doc = library_.parse(path, parseError);
-    if (!doc) {
-        error_ = parseError;
-        failed_ = true;
+    auto parsed = parse(path);
+    if (parsed == nullptr) {
         return false;
     }
+    const SceneNode& doc = parsed->root;
     SceneFileContext& context = newContext(path.string(), false, nullptr);
+    context.parsed = parsed.get();
     bool ok = true;
-    if (!doc->IsMap()) {
-        ok = doc->IsNull() || fail(context, {}, "a scene file must be a map with objects");
-    }
-    if (ok && doc->IsMap()) {
-        ok = known(*doc, {"objects", "materials", "clips", "render"}, context, {});
-        auto assets = ok ? readAssets(*doc, context, nullptr) : nullptr;
+    if (!doc.isMap()) {
+        ok = doc.isNull() || fail(context, none(), "a scene file must be a map with objects");
+    } else {
+        ok = known(doc, {"objects", "materials", "clips", "render"}, context, none());
+        auto assets = ok ? readAssets(doc, context, nullptr) : nullptr;
         sceneAssets_ = assets;
-        ok = assets != nullptr && readRender(*doc, context) &&
-             makeObjects(memberOf(*doc, "objects"), nullptr, context, {}, "objects") && runPasses();
+        ok = assets != nullptr && readRender(doc, context) &&
+             makeObjects(doc["objects"], nullptr, context, none(), "objects") && runPasses();
     }
     if (!ok) {
         discard();
@@ -581,7 +661,7 @@ SceneObject* SceneFileBuilder::buildTemplate(std::string_view name,
                                              const std::shared_ptr<const SceneAssets>& assets) {
     SceneFileContext& placing = newContext(library_.templatePath(name).string(), false, assets);
     SceneFileContext* placed = nullptr;
-    SceneObject* root = makeTemplateRoot(name, nullptr, placing, {}, {}, placed);
+    SceneObject* root = makeTemplateRoot(name, nullptr, placing, none(), none(), placed);
     if (root == nullptr || !runPasses()) {
         discard();
         return nullptr;
@@ -623,8 +703,16 @@ SceneObject* SceneFileBuilder::objectAt(const SceneFileContext& context,
     return at;
 }
 
+bool SceneFileBuilder::hasTemplateFile(std::string_view name) const {
+    // Listed once per build: a scene names templates hundreds of times.
+    if (templateFiles_ == nullptr) {
+        templateFiles_ = &library_.templateNames();
+    }
+    return templateFiles_->count(name) > 0;
+}
+
 bool SceneFileBuilder::hasTemplate(std::string_view name) const {
-    return library_.hasTemplateFile(name) || world_.templates().has(name);
+    return hasTemplateFile(name) || world_.templates().has(name);
 }
 
 }  // namespace quorvik

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <yaml-cpp/yaml.h>
-
 #include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,11 +13,12 @@
 #include "platform/scenefile/SceneAssets.h"
 #include "platform/scenefile/SceneFileContext.h"
 #include "platform/scenefile/SceneFileError.h"
+#include "platform/scenefile/SceneLibrary.h"
+#include "platform/scenefile/SceneNode.h"
 
 namespace quorvik {
 
 class Behaviour;
-class SceneLibrary;
 class SceneObject;
 class World;
 
@@ -32,88 +32,100 @@ class SceneFileBuilder {
   public:
     SceneFileBuilder(World& world, SceneLibrary& library);
 
+    // An object entry's keys, read in one pass (defined with the builder).
+    struct ObjectEntry;
+
     bool buildScene(const std::filesystem::path& path);
     SceneObject* buildTemplate(std::string_view name,
                                const std::shared_ptr<const SceneAssets>& sceneAssets);
 
     const SceneFileError& error() const { return error_; }
+    // Destroys everything this build made; inside the open build, none of it ever wakes.
+    void discard();
     // The assets of the scene just built, which its templates fall back to.
     const std::shared_ptr<const SceneAssets>& sceneAssets() const { return sceneAssets_; }
 
     // For the field values of the files being built.
     SceneObject* objectAt(const SceneFileContext& context, std::string_view path) const;
     bool hasTemplate(std::string_view name) const;
+    bool hasTemplateFile(std::string_view name) const;
     // Keeps the first error only; always false.
-    bool fail(const SceneFileContext& context, const YAML::Mark& mark, const std::string& message);
+    bool fail(const SceneFileContext& context, const SceneNode& place, const std::string& message);
 
   private:
     struct PendingObject {
         SceneObject* object;
-        YAML::Node components;
+        const SceneNode* components;
         SceneFileContext* context;
-        YAML::Mark fallback;
+        const SceneNode* fallback;
         bool active;
     };
     struct PendingComponent {
         Behaviour* component;
-        YAML::Node fields;
+        const SceneNode* fields;
         SceneFileContext* context;
-        YAML::Mark fallback;
+        const SceneNode* fallback;
     };
     struct PendingOverride {
         SceneObject* instance;
-        YAML::Node overrides;
+        const SceneNode* overrides;
         SceneFileContext* placing;
         SceneFileContext* placed;
-        YAML::Mark fallback;
+        const SceneNode* fallback;
     };
 
     SceneFileContext& newContext(std::string file, bool isTemplate,
                                  std::shared_ptr<const SceneAssets> assets);
-    std::shared_ptr<SceneAssets> readAssets(const YAML::Node& doc, SceneFileContext& context,
+    std::shared_ptr<SceneAssets> readAssets(const SceneNode& doc, SceneFileContext& context,
                                             const SceneAssets* fallback);
-    bool readRender(const YAML::Node& doc, SceneFileContext& context);
+    std::shared_ptr<const SceneLibrary::Parsed> parse(const std::filesystem::path& path);
+    bool readRender(const SceneNode& doc, SceneFileContext& context);
 
     // Pass 1.
-    bool makeObjects(const YAML::Node& list, SceneObject* parent, SceneFileContext& context,
-                     const YAML::Mark& fallback, const char* what);
-    bool makeObject(const YAML::Node& node, SceneObject* parent, SceneFileContext& context,
-                    const YAML::Mark& fallback);
-    bool makePlain(const YAML::Node& node, SceneObject* parent, SceneFileContext& context,
-                   const YAML::Mark& fallback);
-    bool placeTemplate(const YAML::Node& node, SceneObject* parent, SceneFileContext& context,
-                       const YAML::Mark& fallback);
-    bool generate(const YAML::Node& node, SceneObject* parent, SceneFileContext& context,
-                  const YAML::Mark& fallback);
+    bool makeObjects(const SceneNode& list, SceneObject* parent, SceneFileContext& context,
+                     const SceneNode& fallback, const char* what);
+    bool makeObject(const SceneNode& node, SceneObject* parent, SceneFileContext& context,
+                    const SceneNode& fallback);
+    bool makePlain(const SceneNode& node, const ObjectEntry& entry, SceneObject* parent,
+                   SceneFileContext& context, const SceneNode& fallback);
+    bool placeTemplate(const SceneNode& node, const ObjectEntry& entry, SceneObject* parent,
+                       SceneFileContext& context, const SceneNode& fallback);
+    bool generate(const SceneNode& node, const ObjectEntry& entry, SceneObject* parent,
+                  SceneFileContext& context, const SceneNode& fallback);
+    bool entryKeys(const SceneNode& node, const ObjectEntry& entry,
+                   std::initializer_list<std::string_view> allowed, SceneFileContext& context,
+                   const SceneNode& fallback);
     SceneObject* makeTemplateRoot(std::string_view name, SceneObject* parent,
-                                  SceneFileContext& placing, const YAML::Node& at,
-                                  const YAML::Mark& fallback, SceneFileContext*& placed);
-    bool setIdentity(const YAML::Node& node, SceneObject& object, SceneFileContext& context,
-                     const YAML::Mark& fallback, bool& active);
-    bool setTransform(const YAML::Node& node, SceneObject& object, SceneFileContext& context,
-                      const YAML::Mark& fallback);
+                                  SceneFileContext& placing, const SceneNode& at,
+                                  const SceneNode& fallback, SceneFileContext*& placed);
+    bool setIdentity(const ObjectEntry& entry, SceneObject& object, SceneFileContext& context,
+                     const SceneNode& fallback, bool& active);
+    bool setTransform(const ObjectEntry& entry, SceneObject& object, SceneFileContext& context,
+                      const SceneNode& fallback);
     // Pass 2 and 3.
     bool addComponents(const PendingObject& pending);
-    bool setFields(Behaviour& component, const YAML::Node& fields, SceneFileContext& context,
-                   const YAML::Mark& fallback);
+    bool setFields(Behaviour& component, const SceneNode& fields, SceneFileContext& context,
+                   const SceneNode& fallback);
     bool applyOverrides(const PendingOverride& pending);
     bool runPasses();
-    void discard();
 
-    bool known(const YAML::Node& map, std::initializer_list<std::string_view> keys,
-               SceneFileContext& context, const YAML::Mark& fallback);
-    std::optional<std::string> textOf(const YAML::Node& node, SceneFileContext& context,
-                                      const YAML::Mark& fallback, const std::string& what);
+    bool known(const SceneNode& map, std::initializer_list<std::string_view> keys,
+               SceneFileContext& context, const SceneNode& fallback);
+    std::optional<std::string> textOf(const SceneNode& node, SceneFileContext& context,
+                                      const SceneNode& fallback, const std::string& what);
 
     World& world_;
     SceneLibrary& library_;
     std::deque<SceneFileContext> contexts_;
+    // The files taking part, kept while their nodes are in use.
+    std::vector<std::shared_ptr<const SceneLibrary::Parsed>> files_;
     std::vector<PendingObject> objects_;
     std::vector<PendingComponent> components_;
     std::vector<PendingOverride> overrides_;
     std::vector<SceneObject*> made_;  // top-level objects of this build
     std::shared_ptr<const SceneAssets> sceneAssets_;
     std::optional<RenderSettings> render_;
+    mutable const std::set<std::string, std::less<>>* templateFiles_ = nullptr;
     int depth_ = 0;
     bool failed_ = false;
     SceneFileError error_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scenefile/ParsedSceneFile.h"
 #include "platform/scenefile/SceneAssets.h"
 
 namespace quorvik {
@@ -15,6 +16,7 @@ class SceneObject;
 // "." is the root itself); its material and clip names resolve in `assets`.
 struct SceneFileContext {
     std::string file;
+    const ParsedSceneFile* parsed = nullptr;
     bool isTemplate = false;
     std::vector<SceneObject*> roots;
     SceneObject* root = nullptr;

@@ -39,57 +39,64 @@ std::filesystem::path SceneLibrary::templatePath(std::string_view name) const {
     return folder_ / kTemplateFolder / (std::string(name) + kExtension);
 }
 
-bool SceneLibrary::hasTemplateFile(std::string_view name) const {
-    // A name is a file name, never a path: "../x" must not reach outside the folder.
-    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name == "." ||
-        name == "..") {
-        return false;
-    }
-    std::error_code ec;
-    return std::filesystem::is_regular_file(templatePath(name), ec);
+bool SceneLibrary::hasTemplateFile(std::string_view name) {
+    // Only names listed from the folder count, so "../x" never reaches outside it.
+    const auto& names = templateNames();
+    return names.find(name) != names.end();
 }
 
-std::vector<std::string> SceneLibrary::templateNames() const {
-    std::vector<std::string> out;
+const std::set<std::string, std::less<>>& SceneLibrary::templateNames() {
     std::error_code ec;
+    const auto stamp = std::filesystem::last_write_time(folder_ / kTemplateFolder, ec);
+    if (ec) {
+        templateNames_.clear();
+        templatesStamp_.reset();
+        return templateNames_;
+    }
+    if (templatesStamp_ == stamp) {
+        return templateNames_;
+    }
+    templatesStamp_ = stamp;
+    templateNames_.clear();
     for (const auto& entry : std::filesystem::directory_iterator(folder_ / kTemplateFolder, ec)) {
         if (entry.is_regular_file() && entry.path().extension() == kExtension) {
-            out.push_back(entry.path().stem().string());
+            templateNames_.insert(entry.path().stem().string());
         }
     }
-    std::sort(out.begin(), out.end());
-    return out;
+    return templateNames_;
 }
 
-std::optional<YAML::Node> SceneLibrary::parse(const std::filesystem::path& path,
-                                              SceneFileError& error) {
+std::shared_ptr<const SceneLibrary::Parsed> SceneLibrary::parse(const std::filesystem::path& path,
+                                                                SceneFileError& error) {
     const std::string key = path.string();
     error = SceneFileError{key, 0, 0, {}};
     std::error_code ec;
     const auto stamp = std::filesystem::last_write_time(path, ec);
     if (ec) {
         error.message = "cannot read the file: " + ec.message();
-        return std::nullopt;
+        return nullptr;
     }
-    if (auto it = parsed_.find(key); it != parsed_.end() && it->second.stamp == stamp) {
-        return it->second.root;
+    if (auto it = parsed_.find(key); it != parsed_.end() && it->second->stamp == stamp) {
+        return it->second;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error.message = "cannot read the file";
-        return std::nullopt;
+        return nullptr;
     }
     std::ostringstream text;
     text << in.rdbuf();
     try {
-        YAML::Node root = YAML::Load(text.str());
-        parsed_[key] = Parsed{root, stamp};
-        return root;
+        auto parsed = std::make_shared<Parsed>();
+        parsed->root = SceneNode::fromYaml(YAML::Load(text.str()));
+        parsed->stamp = stamp;
+        parsed_[key] = parsed;
+        return parsed;
     } catch (const YAML::Exception& e) {
         error.line = e.mark.is_null() ? 0 : e.mark.line + 1;
         error.column = e.mark.is_null() ? 0 : e.mark.column + 1;
         error.message = e.msg;
-        return std::nullopt;
+        return nullptr;
     }
 }
 

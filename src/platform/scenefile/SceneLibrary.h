@@ -7,10 +7,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/scenefile/ParsedSceneFile.h"
 #include "platform/scenefile/SceneFileError.h"
 
 namespace quorvik {
@@ -21,9 +23,11 @@ struct SceneAssets;
 
 // Makes the object entries of a repetitive piece of a scene from the parameters a file gives
 // it (`- generate: NAME` with `with: {...}`). It returns a list of objects written exactly as
-// a file would write them; false with `error` set when the parameters do not fit.
+// a file would write them; false with `error` set when the parameters do not fit. It must make
+// the same objects from the same parameters: its output is kept with the parsed file.
+
 using SceneGenerator =
-    std::function<bool(const YAML::Node& parameters, YAML::Node& objects, std::string& error)>;
+    std::function<bool(const SceneNode& parameters, SceneNode& objects, std::string& error)>;
 
 // The scene and template files of one folder: where they are, their parsed text (read again
 // when a file changes on disk, so that a reload picks up an edit), and the generators that
@@ -40,13 +44,14 @@ class SceneLibrary {
     // The path of a scene file named in the build table, and of template `name`.
     std::filesystem::path scenePath(std::string_view file) const;
     std::filesystem::path templatePath(std::string_view name) const;
-    bool hasTemplateFile(std::string_view name) const;
-    // Every template file's name, sorted.
-    std::vector<std::string> templateNames() const;
+    bool hasTemplateFile(std::string_view name);
+    // Every template file's name, sorted (the folder is listed again when it changes).
+    const std::set<std::string, std::less<>>& templateNames();
 
-    // The parsed document of `path`, or nothing with `error` set (a syntax error names its
+    using Parsed = ParsedSceneFile;
+    // The parsed document of `path`, or nullptr with `error` set (a syntax error names its
     // line and column).
-    std::optional<YAML::Node> parse(const std::filesystem::path& path, SceneFileError& error);
+    std::shared_ptr<const Parsed> parse(const std::filesystem::path& path, SceneFileError& error);
     // Forgets every parsed file, so that the next build reads them all again.
     void forget() { parsed_.clear(); }
 
@@ -62,13 +67,10 @@ class SceneLibrary {
                                SceneFileError* error = nullptr);
 
   private:
-    struct Parsed {
-        YAML::Node root;
-        std::filesystem::file_time_type stamp;
-    };
-
     std::filesystem::path folder_;
-    std::map<std::string, Parsed, std::less<>> parsed_;
+    std::map<std::string, std::shared_ptr<const Parsed>, std::less<>> parsed_;
+    std::set<std::string, std::less<>> templateNames_;
+    std::optional<std::filesystem::file_time_type> templatesStamp_;
     std::map<std::string, SceneGenerator, std::less<>> generators_;
 };
 

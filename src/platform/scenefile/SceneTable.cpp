@@ -7,22 +7,16 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scenefile/SceneLibrary.h"
-#include "platform/scenefile/YamlFieldSource.h"
+#include "platform/scenefile/SceneNodeSource.h"
 
 namespace quorvik {
 
 namespace {
 
-struct Entry {
-    int index = -1;
-    std::string name;
-    std::string file;
-};
+using Entry = SceneTable::Entry;
 
-SceneFileError at(const std::string& file, const YAML::Node& node, std::string message) {
-    const YAML::Mark mark = node.Mark();
-    return {file, mark.is_null() ? 0 : mark.line + 1, mark.is_null() ? 0 : mark.column + 1,
-            std::move(message)};
+SceneFileError at(const std::string& file, const SceneNode& node, std::string message) {
+    return {file, node.line, node.column, std::move(message)};
 }
 
 bool safeRelative(const std::string& file) {
@@ -38,21 +32,22 @@ bool safeRelative(const std::string& file) {
     return true;
 }
 
-bool readEntry(const YAML::Node& item, const std::string& path, const SceneLibrary& library,
+bool readEntry(const SceneNode& item, const std::string& path, const SceneLibrary& library,
                Entry& out, SceneFileError& error) {
-    if (!item.IsMap()) {
+    if (!item.isMap()) {
         error = at(path, item, "a scene is written {index, name, file}");
         return false;
     }
-    for (const auto& kv : item) {
-        const std::string& key = kv.first.Scalar();
-        const Value v = YamlFieldSource::scalarValue(kv.second);
+    for (std::size_t i = 0; i < item.keys.size(); ++i) {
+        const std::string& key = item.keys[i].text;
+        const SceneNode& value = item.items[i];
+        const Value v = SceneNodeSource::scalarValue(value);
         if (key == "index" && std::holds_alternative<int>(v) && std::get<int>(v) >= 0) {
             out.index = std::get<int>(v);
-        } else if ((key == "name" || key == "file") && kv.second.IsScalar()) {
-            (key == "name" ? out.name : out.file) = kv.second.Scalar();
+        } else if ((key == "name" || key == "file") && value.isScalar()) {
+            (key == "name" ? out.name : out.file) = value.text;
         } else {
-            error = at(path, kv.first,
+            error = at(path, item.keys[i],
                        key == "index" || key == "name" || key == "file"
                            ? "\"" + key + "\" has the wrong kind of value"
                            : "unknown key \"" + key + "\" (expected index, name, file)");
@@ -74,20 +69,22 @@ bool readEntry(const YAML::Node& item, const std::string& path, const SceneLibra
     return true;
 }
 
-bool readTable(SceneLibrary& library, std::vector<Entry>& entries, SceneFileError& error) {
+}  // namespace
+
+bool SceneTable::read(SceneLibrary& library, std::vector<Entry>& entries, SceneFileError& error) {
     const std::filesystem::path path = library.folder() / SceneTable::kFileName;
-    auto doc = library.parse(path, error);
-    if (!doc) {
+    auto parsed = library.parse(path, error);
+    if (parsed == nullptr) {
         return false;
     }
-    const YAML::Node list = doc->IsMap() ? (*doc)["scenes"] : YAML::Node();
-    if (!list.IsSequence()) {
-        error = at(path.string(), *doc, "the build table needs a list of scenes");
+    const SceneNode& list = parsed->root["scenes"];
+    if (!list.isList()) {
+        error = at(path.string(), parsed->root, "the build table needs a list of scenes");
         return false;
     }
     std::set<int> indices;
     std::set<std::string> names;
-    for (const auto& item : list) {
+    for (const SceneNode& item : list.items) {
         Entry e;
         if (!readEntry(item, path.string(), library, e, error)) {
             return false;
@@ -103,13 +100,11 @@ bool readTable(SceneLibrary& library, std::vector<Entry>& entries, SceneFileErro
     return true;
 }
 
-}  // namespace
-
 bool SceneTable::install(const std::shared_ptr<SceneLibrary>& library, SceneManager& scenes,
                          SceneFileError* error) {
     std::vector<Entry> entries;
     SceneFileError why;
-    if (!readTable(*library, entries, why)) {
+    if (!read(*library, entries, why)) {
         Log::errorf("{}", why.text());
         if (error != nullptr) {
             *error = why;

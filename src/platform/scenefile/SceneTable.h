@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/scenefile/SceneFileError.h"
 
@@ -14,6 +16,15 @@ class SceneManager;
 class SceneTable {
   public:
     static constexpr const char* kFileName = "build.yaml";
+
+    struct Entry {
+        int index = -1;
+        std::string name;
+        std::string file;  // empty for a placeholder
+    };
+
+    // The table's rows in the order written; false with `error` set when it cannot be read.
+    static bool read(SceneLibrary& library, std::vector<Entry>& entries, SceneFileError& error);
 
     // Defines every scene of the library's build table in `scenes`, each built from its file
     // when it loads. False (with the error logged and in `error`) when the table cannot be

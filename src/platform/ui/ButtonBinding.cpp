@@ -26,33 +26,6 @@ void ButtonBinding::invoke(std::string_view buttonName) const {
     Registry::call(*receiver, operation, argument);
 }
 
-namespace {
-
-// The operation a binding calls on `object`, or nullptr after saying why.
-const OperationInfo* boundOperation(SceneObject& object, const std::string& component,
-                                    const std::string& operation, const FieldSource& in) {
-    for (const auto& c : object.components()) {
-        if (!component.empty() && c->classInfo().name() != component) {
-            continue;
-        }
-        if (const OperationInfo* op = c->classInfo().findOperation(operation)) {
-            return op;
-        }
-        if (!component.empty()) {
-            in.fail(component + " has no operation \"" + operation + "\"");
-            return nullptr;
-        }
-    }
-    if (!component.empty()) {
-        in.fail("\"" + object.name() + "\" has no " + component);
-    } else {
-        in.fail("no component of \"" + object.name() + "\" has an operation \"" + operation + "\"");
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 bool FieldTraits<ButtonBinding, void>::load(ButtonBinding& v, const FieldSource& in) {
     if (!in.isMap()) {
         return in.fail("expects {target, component, operation, argument}");
@@ -79,7 +52,7 @@ bool FieldTraits<ButtonBinding, void>::load(ButtonBinding& v, const FieldSource&
         }
     }
     const std::string name = *operation->text();
-    const OperationInfo* op = boundOperation(*object, component, name, *operation);
+    const OperationInfo* op = detail::operationOn(*object, component, name, *operation);
     if (op == nullptr) {
         return false;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/math/Color.h"
 #include "platform/scene/Behaviour.h"
@@ -12,6 +14,13 @@ namespace quorvik {
 // How much of an image is drawn: all of it, or the part given by its fill amount, growing
 // from the left edge (Horizontal) or sweeping round from the top (Radial).
 enum class FillMethod { None, Horizontal, Radial };
+
+template <typename E>
+struct EnumNames;
+template <>
+struct EnumNames<FillMethod> {
+    static constexpr std::array<std::string_view, 3> kNames = {"None", "Horizontal", "Radial"};
+};
 
 // A picture on a canvas, tinted by its colour and stretched over its object's UiRect.
 class Image : public Behaviour, public ColorTarget, public TouchTarget {

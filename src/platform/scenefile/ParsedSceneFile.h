@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "platform/scenefile/SceneNode.h"
+
+namespace quorvik {
+
+// A scene or template file as parsed, with what generators made for it (by the generator
+// call's entry in `root`), which lives as long as this parse of the file.
+struct ParsedSceneFile {
+    SceneNode root;
+    std::filesystem::file_time_type stamp;
+    mutable std::map<const SceneNode*, SceneNode> generated;
+};
+
+}  // namespace quorvik

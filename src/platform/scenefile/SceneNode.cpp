@@ -1,0 +1,102 @@
+#include "platform/scenefile/SceneNode.h"
+
+namespace quorvik {
+
+const SceneNode& SceneNode::missing() {
+    static const SceneNode none;
+    return none;
+}
+
+const SceneNode& SceneNode::operator[](std::string_view key) const {
+    if (kind == Kind::Map) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i].text == key) {
+                return items[i];
+            }
+        }
+    }
+    return missing();
+}
+
+SceneNode SceneNode::scalar(std::string text) {
+    SceneNode n;
+    n.kind = Kind::Scalar;
+    n.text = std::move(text);
+    return n;
+}
+
+SceneNode SceneNode::list() {
+    SceneNode n;
+    n.kind = Kind::List;
+    return n;
+}
+
+SceneNode SceneNode::map() {
+    SceneNode n;
+    n.kind = Kind::Map;
+    return n;
+}
+
+SceneNode& SceneNode::add(SceneNode item) {
+    kind = Kind::List;
+    items.push_back(std::move(item));
+    return items.back();
+}
+
+SceneNode& SceneNode::at(std::string_view key, SceneNode initial) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].text == key) {
+            return items[i];
+        }
+    }
+    return set(std::string(key), std::move(initial));
+}
+
+SceneNode& SceneNode::set(std::string key, SceneNode value) {
+    kind = Kind::Map;
+    keys.push_back(scalar(std::move(key)));
+    items.push_back(std::move(value));
+    return items.back();
+}
+
+SceneNode SceneNode::fromYaml(const YAML::Node& node) {
+    SceneNode out;
+    const YAML::Mark mark = node.Mark();
+    if (!mark.is_null()) {
+        out.line = mark.line + 1;
+        out.column = mark.column + 1;
+    }
+    switch (node.Type()) {
+        case YAML::NodeType::Undefined:
+            out.kind = Kind::Missing;
+            break;
+        case YAML::NodeType::Null:
+            out.kind = Kind::Null;
+            break;
+        case YAML::NodeType::Scalar:
+            out.kind = Kind::Scalar;
+            out.text = node.Scalar();
+            // yaml-cpp tags a quoted scalar "!" and a plain one "?".
+            out.quoted = node.Tag() == "!";
+            break;
+        case YAML::NodeType::Sequence:
+            out.kind = Kind::List;
+            out.items.reserve(node.size());
+            for (const auto& item : node) {
+                out.items.push_back(fromYaml(item));
+            }
+            break;
+        case YAML::NodeType::Map:
+            out.kind = Kind::Map;
+            out.keys.reserve(node.size());
+            out.items.reserve(node.size());
+            for (const auto& entry : node) {
+                out.keys.push_back(fromYaml(entry.first));
+                out.items.push_back(fromYaml(entry.second));
+            }
+            break;
+    }
+    return out;
+}
+
+}  // namespace quorvik

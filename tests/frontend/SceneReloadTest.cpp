@@ -1,0 +1,65 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "app/AppRuntime.h"
+#include "frontend/FrontEnd.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scenefile/SceneLibrary.h"
+#include "platform/time/FixedClock.h"
+#include "support/IgnoredDriverLeaks.h"
+#include "support/TempFolder.h"
+
+namespace quorvik {
+namespace {
+
+void writeScene(const std::filesystem::path& file, const std::string& objectName) {
+    std::ofstream(file) << "objects:\n  - name: " << objectName << "\n";
+}
+
+// Tuning in the window: an edited scene file shows after F5, without a restart.
+TEST(SceneReload, F5BuildsTheSceneAgainFromItsChangedFile) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const test::IgnoredDriverLeaks driver;
+    Log::setConsoleEnabled(false);
+    test::TempFolder folder;
+    const auto file = folder.path() / "Tuned.yaml";
+    writeScene(file, "Before");
+    auto library = std::make_shared<SceneLibrary>(folder.path());
+    AppRuntime::Settings settings;
+    settings.headless = false;
+    FrontEnd frontEnd;
+    auto runtime = AppRuntime::create(std::make_unique<FixedClock>(), 5, settings);
+    runtime->scenes().define(0, "Tuned",
+                             [library](World& w) { library->buildScene(w, "Tuned.yaml"); });
+    FrontEnd::Options options;
+    options.paced = false;
+    options.sound = false;
+    std::string error;
+    ASSERT_TRUE(frontEnd.open(*runtime, options, &error)) << error;
+    runtime->loadNow(0);
+    ASSERT_NE(runtime->world().find("Before"), nullptr);
+
+    writeScene(file, "After");
+    // A later stamp for certain, however coarse the file system's clock.
+    std::filesystem::last_write_time(
+        file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
+    SDL_Event press{};
+    press.type = SDL_KEYDOWN;
+    press.key.keysym.sym = SDLK_F5;
+    SDL_PushEvent(&press);
+    ASSERT_TRUE(frontEnd.handleEvents());
+    runtime->frame();
+    EXPECT_EQ(runtime->world().find("Before"), nullptr);
+    EXPECT_NE(runtime->world().find("After"), nullptr);
+    EXPECT_EQ(runtime->scenes().loadCount(), 2u);
+    runtime->shutdown();
+}
+
+}  // namespace
+}  // namespace quorvik
