@@ -48,7 +48,8 @@ void Input::sampleInput(Runtime& runtime) {
     for (const InputEvent& e : events_) {
         apply(e);
     }
-    axisPerPixel_ = kAxisReferenceWidth / Viewport::sizeOf(runtime).x * kAxisScale;
+    axisPerPixel_ = kAxisReferenceWidth / Viewport::sizeOf(runtime).x * kAxisScale *
+                    axisFrameFactor(runtime.time().unscaledFrameTime());
     // Deliveries wait until every edge of the frame is latched, so the components they reach
     // read the whole frame's input.
     for (const PointerAction& a : actions_) {
@@ -58,7 +59,7 @@ void Input::sampleInput(Runtime& runtime) {
             releaseAt(runtime, a.at);
         }
     }
-    if (held_ && owner_ == Owner::World) {
+    if (held_ && worldPressed_) {
         deliver(pressed_.get(), PointerStep::Drag);
     }
 }
@@ -117,32 +118,40 @@ void Input::apply(const InputEvent& event) {
     }
 }
 
+float Input::axisFrameFactor(float unscaledFrameTime) {
+    // Not `<= 0`: a frame time that is no number must not reach the division either.
+    if (!(unscaledFrameTime > 0.0f)) {
+        return 1.0f;
+    }
+    return kAxisReferenceFrameTime / unscaledFrameTime;
+}
+
 void Input::pressAt(Runtime& runtime, const Vec2& at) {
     pressed_.reset();
-    owner_ = Owner::None;
-    if (Ui* ui = runtime.service<Ui>(); ui != nullptr && ui->pointerPressed(runtime, at)) {
-        owner_ = Owner::Ui;
-        return;
-    }
+    Ui* ui = runtime.service<Ui>();
+    uiPressed_ = ui != nullptr && ui->pointerPressed(runtime, at);
     SceneObject* hit = pick(runtime, at);
+    worldPressed_ = hit != nullptr;
     if (hit == nullptr) {
         return;
     }
-    owner_ = Owner::World;
     pressed_ = hit;
     deliver(hit, PointerStep::Press);
 }
 
 void Input::releaseAt(Runtime& runtime, const Vec2& at) {
-    const Owner owner = owner_;
+    const bool ui = uiPressed_;
+    const bool world = worldPressed_;
     SceneObject* pressed = pressed_.get();
-    owner_ = Owner::None;
+    uiPressed_ = false;
+    worldPressed_ = false;
     pressed_.reset();
-    if (owner == Owner::Ui) {
-        if (Ui* ui = runtime.service<Ui>()) {
-            ui->pointerReleased(runtime, at);
+    if (ui) {
+        if (Ui* service = runtime.service<Ui>()) {
+            service->pointerReleased(runtime, at);
         }
-    } else if (owner == Owner::World) {
+    }
+    if (world) {
         deliver(pressed, PointerStep::Release);
     }
 }
