@@ -235,6 +235,39 @@ TEST_F(InputTest, UiAndColliderUnderThePointerBothTakeThePress) {
     EXPECT_EQ(journal, (Journal{"press", "drag 0", "release"}));
 }
 
+// Where the main view has no collider under the pointer, another camera's view is tried: a
+// panel that only that camera shows still takes the press.
+TEST_F(InputTest, PressReachesAColliderThatOnlyAnotherCameraShows) {
+    struct PanelPicker : PointerPicker {
+        SceneObject* panel = nullptr;
+        SceneObject* pick(const Ray& ray, float) override {
+            return ray.origin.x > 50.0f ? panel : nullptr;
+        }
+    } picker;
+    input->setPicker(&picker);
+    world().create("main").add<Camera>().isMain = true;
+    SceneObject& side = world().create("panel camera");
+    side.add<Camera>().drawOrder = 1;
+    side.transform().setPosition({100, 0, 0});
+    SceneObject& panel = world().create("panel");
+    auto& recorder = panel.add<PointerJournal>();
+    recorder.journal = &journal;
+    recorder.input = input;
+    picker.panel = &panel;
+
+    script->press({540, 960});
+    runtime->frame();
+    script->release();
+    runtime->frame();
+    EXPECT_EQ(journal, (Journal{"press", "drag 0", "release"}));
+
+    journal.clear();
+    side.get<Camera>()->setEnabled(false);
+    script->press({540, 960});
+    runtime->frame();
+    EXPECT_TRUE(journal.empty()) << "a camera that is off shows nothing";
+}
+
 // The same finger travel turns a reader of the axis (axis x frame time) by the same amount at
 // every frame rate; at 60 frames per second the axis is exactly the reference value.
 TEST_F(InputTest, MouseXTotalOverAFrameTimeIsTheSameAtEveryFrameRate) {

@@ -59,6 +59,8 @@ class ScenarioRunner {
     Behaviour* component(const ScenarioPath& path, std::string& error) const;
     // The value of the field a path names, after its index and child steps.
     bool read(const ScenarioPath& path, Value& out, std::string& error) const;
+    // A field of the component that `:Class` names on a referenced object.
+    bool readThrough(const ScenarioPath& path, Value& out, std::string& error) const;
     // The object a path names: with a field, the object the field refers to (after child
     // steps); without one, the component's own object.
     SceneObject* object(const ScenarioPath& path, std::string& error) const;

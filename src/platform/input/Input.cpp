@@ -157,11 +157,17 @@ void Input::releaseAt(Runtime& runtime, const Vec2& at) {
 }
 
 SceneObject* Input::pick(Runtime& runtime, const Vec2& at) const {
-    Camera* camera = Camera::main(runtime.world());
-    if (picker_ == nullptr || camera == nullptr) {
+    if (picker_ == nullptr) {
         return nullptr;
     }
-    return picker_->pick(camera->screenPointToRay(at), camera->farClip - camera->nearClip);
+    // The main view first; where it has nothing under the pointer, a panel that only another
+    // camera shows (a menu's own 3D view) takes the press.
+    for (const Camera* c : Camera::pointerOrder(runtime.world())) {
+        if (SceneObject* hit = picker_->pick(c->screenPointToRay(at), c->farClip - c->nearClip)) {
+            return hit;
+        }
+    }
+    return nullptr;
 }
 
 float Input::axis(std::string_view name) const {
