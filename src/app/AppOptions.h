@@ -29,7 +29,8 @@ struct AppOptions {
     // Parses argv. On --help it prints the help and sets exitCode 0; on a wrong option it prints
     // what is wrong and sets exitCode 2. Returns false when the program should exit.
     static bool parse(int argc, char** argv, AppOptions& out, int& exitCode);
-    // Reads "WxH" (each side 1 to 16384); false for anything else.
+    static constexpr int kLargestSide = 16384;
+    // Reads "WxH" (each side 1 to kLargestSide); false for anything else.
     static bool parseSize(const std::string& text, int& width, int& height);
 };
 
