@@ -59,13 +59,17 @@ std::string unusedOption(const AppOptions& o, bool sizeGiven) {
                                                         {!o.screenshot.empty(), "--screenshot"},
                                                         {!o.scene.empty(), "--scene"},
                                                         {!o.ads.empty(), "--ads"},
-                                                        {sizeGiven, "--size"}};
+                                                        {sizeGiven, "--size"},
+                                                        {!o.record.empty(), "--record"}};
         for (const auto& [given, name] : ignored) {
             if (given) {
                 return std::string(name) +
                        " does nothing with --scenario (the scenario sets its own run up)";
             }
         }
+    }
+    if (!o.record.empty() && o.headless) {
+        return "--record records a session in the window: not with --headless";
     }
     if (o.seconds && o.demo.empty()) {
         return "--seconds does nothing without --demo (use --frames N to bound a run)";
@@ -102,6 +106,8 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
     cli.add_option("--size", size, "Window size in points, WxH (default 540x960)");
     cli.add_option("--screenshot", out.screenshot,
                    "With --frames N: write frame N of the window to this PNG file and exit");
+    cli.add_option("--record", out.record,
+                   "In the window: write the session to FILE as a scenario that replays it");
     std::string describe;
     auto* describeOption =
         cli.add_option("--describe", describe,

@@ -23,6 +23,8 @@ struct AppOptions {
     int height = 960;
     // With --frames: the last frame is written to this PNG file, then the app exits.
     std::string screenshot;
+    // --record FILE: the window session is written there as a scenario that replays it.
+    std::string record;
     // Set when --describe was given; empty lists the classes.
     std::optional<std::string> describe;
 

@@ -50,6 +50,8 @@ class ScenarioRunner {
     // Ends the app and starts it again on the same data folder, with the first scene loaded
     // (as a player closing and reopening it). False, with `error`, when the store cannot open.
     bool restart(std::string& error);
+    // The seed the next restart starts the random generator with.
+    void setSeed(std::uint64_t seed) { seed_ = seed; }
     // Records the outcome of the check on the current line.
     void record(const CheckResult& result);
     // A line about the current command that is not a check ("NOTE FILE:LINE: text").

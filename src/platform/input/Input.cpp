@@ -45,6 +45,9 @@ void Input::sampleInput(Runtime& runtime) {
     if (source_ != nullptr) {
         source_->poll(events_);
     }
+    if (listener_) {
+        listener_(events_);
+    }
     for (const InputEvent& e : events_) {
         apply(e);
     }

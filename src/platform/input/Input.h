@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -51,6 +52,11 @@ class Input : public RuntimeService {
     void setPicker(PointerPicker* picker) { picker_ = picker; }
 
     void sampleInput(Runtime& runtime) override;
+    // Told every frame's events as they came from the source, before they act (a session
+    // recorder listens here); empty to stop.
+    void setEventListener(std::function<void(const std::vector<InputEvent>&)> listener) {
+        listener_ = std::move(listener);
+    }
 
     bool pointerDown() const { return down_; }
     // Held at the end of the frame's input, or pressed during it (a tap that went down and
@@ -91,6 +97,7 @@ class Input : public RuntimeService {
 
     std::unique_ptr<InputSource> source_;
     PointerPicker* picker_ = nullptr;
+    std::function<void(const std::vector<InputEvent>&)> listener_;
     std::vector<InputEvent> events_;
     std::vector<PointerAction> actions_;
 
