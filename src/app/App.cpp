@@ -5,6 +5,7 @@
 #include "app/record/RecordingClock.h"
 #include "app/record/SessionRecorder.h"
 
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -171,16 +172,18 @@ bool App::chooseStartScene() {
         return false;
     }
     if (options_.scene.empty()) {
-        // Until the loading screens, the hub and the menus are built, a plain start opens the
-        // drop game's play scene, so that there is a game to play.
-        startScene_ = playSceneIndex();
+        // A plain start begins at the first scene, as on the phone, and walks on by itself into
+        // the hub; a demo without a scene starts in its game (startDemo).
         return true;
     }
     const SceneManager& scenes = runtime_->scenes();
     const SceneInfo* scene = scenes.find(options_.scene);
-    if (scene == nullptr && !options_.scene.empty() &&
-        options_.scene.find_first_not_of("0123456789") == std::string::npos) {
-        scene = scenes.find(std::atoi(options_.scene.c_str()));
+    // An index must be written plainly and fit: 4294967304 is no scene, not scene 8.
+    int index = -1;
+    const char* end = options_.scene.data() + options_.scene.size();
+    if (const auto r = std::from_chars(options_.scene.data(), end, index);
+        scene == nullptr && r.ec == std::errc() && r.ptr == end && index >= 0) {
+        scene = scenes.find(index);
     }
     if (scene == nullptr) {
         std::cerr << "quorvik: no scene \"" << options_.scene << "\"; the scenes are:\n";

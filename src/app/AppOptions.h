@@ -18,6 +18,7 @@ struct AppOptions {
     // "drop": a bot plays the drop game; `seconds` bounds the demo.
     std::string demo;
     std::optional<double> seconds;
+    static constexpr double kLongestDemoSeconds = 86400.0;
     // The window's size in points (--size WxH).
     int width = 540;
     int height = 960;
@@ -25,6 +26,8 @@ struct AppOptions {
     std::string screenshot;
     // --record FILE: the window session is written there as a scenario that replays it.
     std::string record;
+    // --monkey EVENTS: that many random events over every scene, headless.
+    std::optional<std::uint64_t> monkey;
     // Set when --describe was given; empty lists the classes.
     std::optional<std::string> describe;
 

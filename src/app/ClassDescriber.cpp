@@ -30,7 +30,8 @@ int ClassDescriber::print(const std::string& className, std::ostream& out) {
     }
     for (const OperationInfo& op : info->operations()) {
         out << "  operation " << op.name << "("
-            << (op.arg == ArgKind::None ? "" : argKindName(op.arg)) << ")\n";
+            << (op.arg == ArgKind::None ? "" : argKindName(op.arg)) << ")"
+            << (op.returns.empty() ? "" : " -> " + op.returns) << "\n";
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
 #include "app/ClassDescriber.h"
+#include "app/monkey/Monkey.h"
 #include "app/scenario/ScenarioRunner.h"
 
 #include <iostream>
@@ -14,6 +15,10 @@ int main(int argc, char** argv) {
     }
     if (options.describe) {
         return ClassDescriber::print(*options.describe, std::cout);
+    }
+    if (options.monkey) {
+        Monkey monkey(std::cout);
+        return monkey.run({*options.monkey, options.seed.value_or(1), options.dataDir});
     }
     if (!options.scenario.empty()) {
         ScenarioRunner runner(std::cout);

@@ -1,7 +1,6 @@
 #include "frontend/FrontEnd.h"
 
 #include <SDL.h>
-#include <stb_image_write.h>
 
 #include <chrono>
 #include <thread>
@@ -19,6 +18,7 @@
 #include "platform/bridge/PhoneBridge.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/device/PngFile.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
 
@@ -232,12 +232,7 @@ bool FrontEnd::saveScreenshot(const std::string& path, std::string* error) {
     if (!capture(image, error)) {
         return false;
     }
-    if (stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
-                       image.width * 4) == 0) {
-        *error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return PngFile::save(path, image, error);
 }
 
 }  // namespace quorvik

@@ -1,6 +1,14 @@
 #include "scenes/ClassCatalog.h"
 
 #include "drop/menu/AudioManager.h"
+#include "drop/menu/LoadingBar.h"
+#include "drop/menu/LoadingSpin.h"
+#include "drop/menu/LoadingSplashScreen.h"
+#include "drop/menu/MainMenu.h"
+#include "drop/menu/SpalshScreen.h"
+#include "drop/menu/loading.h"
+#include "drop/menu/playerselection.h"
+#include "drop/menu/randomscenes.h"
 #include "drop/run/Ball.h"
 #include "drop/run/CameraController.h"
 #include "drop/run/ColourManager.h"
@@ -33,9 +41,15 @@
 #include "drop/run/rotatedai.h"
 #include "drop/run/sideStaticObjects.h"
 #include "drop/run/skyboxchangesss.h"
+#include "hub/combinedpage.h"
+#include "hub/orvantamenu.h"
 #include "platform/core/Registry.h"
 #include "platform/runtime/PlatformClasses.h"
 #include "profile/GameData.h"
+#include "racer/menu/levelSelection.h"
+#include "rewards/HourlyRewards.h"
+#include "rewards/TimeManager.h"
+#include "rewards/chest.h"
 #include "services/AdProbe.h"
 #include "services/AdViewScene.h"
 #include "services/AppAds.h"
@@ -89,6 +103,18 @@ void ClassCatalog::registerAll() {
     r.of<rotatedai>();
     r.of<sideStaticObjects>();
     r.of<skyboxchangesss>();
+    r.of<TimeManager>();
+    r.of<chest>();
+    r.of<HourlyRewards>();
+    r.of<SpalshScreen>();
+    r.of<LoadingSpin>();
+    r.of<randomscenes>();
+    r.of<levelSelection>();
+    r.of<loading>();
+    r.of<LoadingBar>();
+    r.of<LoadingSplashScreen>();
+    r.of<combinedpage>();
+    r.of<orvantamenu>();
     r.of<AppAds>();
     r.of<SceneAds>();
     r.of<videoads>();
@@ -100,6 +126,8 @@ void ClassCatalog::registerAll() {
     r.of<Dummy>();
     r.of<takeScreenShot>();
     r.of<DeviceProbe>();
+    r.of<MainMenu>();
+    r.of<playerselection>();
 }
 
 }  // namespace quorvik

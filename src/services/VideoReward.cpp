@@ -1,16 +1,17 @@
 #include "services/VideoReward.h"
 
+#include "platform/core/Saturating.h"
 #include "profile/GameData.h"
 
 namespace quorvik {
 
 bool VideoReward::grant(std::string_view watchType) {
     if (watchType == "Life_1") {
-        GameData::SetLife(GameData::GetLife() + kLives);
+        GameData::SetLife(saturatingAdd(GameData::GetLife(), kLives));
         return true;
     }
     if (watchType == "banana") {
-        GameData::SetBanana(GameData::GetBanana() + kBananas);
+        GameData::SetBanana(saturatingAdd(GameData::GetBanana(), kBananas));
         return true;
     }
     return false;

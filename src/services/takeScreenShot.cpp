@@ -2,6 +2,7 @@
 
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
@@ -35,7 +36,7 @@ void takeScreenShot::onFrame() {
     const int number = store.getInt(kNumberKey);
     device->screenshots().capture("ScreenShot-" + resolution + "-" + std::to_string(number) +
                                   ".png");
-    store.setInt(kNumberKey, number + 1);
+    store.setInt(kNumberKey, saturatingAdd(number, 1));
 }
 
 }  // namespace quorvik

@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,16 @@ TEST_F(PlayerControllerTest, BananaAddsFiveAndStaysHiddenUntilARecycle) {
     setFrameSeconds(0.5);
     frames(4);
     EXPECT_EQ(object("Canvas").findChild("BananaScore"), nullptr);
+}
+
+TEST_F(PlayerControllerTest, BananasStopAtTheLargestCountInsteadOfWrapping) {
+    GameData::SetBanana(INT_MAX - 3);
+    const auto all = bananas();
+    ASSERT_GE(all.size(), 2u);
+    ball->onTriggerBegin(*all[0]->get<BoxCollider>());
+    EXPECT_EQ(GameData::GetBanana(), INT_MAX);
+    ball->onTriggerBegin(*all[1]->get<BoxCollider>());
+    EXPECT_EQ(GameData::GetBanana(), INT_MAX);
 }
 
 TEST_F(PlayerControllerTest, PowerModeLasts5SecondsFromTheFirstPickup) {

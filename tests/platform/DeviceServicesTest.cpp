@@ -154,6 +154,19 @@ TEST_F(DeviceServicesTest, ScreenshotNamesThatLeaveTheFolderAreRefused) {
     EXPECT_EQ(filesUnder(data.path()), std::vector<fs::path>{"screenshots/planted.png"});
 }
 
+TEST_F(DeviceServicesTest, ScreenshotsFolderThatIsALinkIsRefused) {
+    TempFolder elsewhere;
+    fs::create_symlink(elsewhere.path(), data.path() / "screenshots");
+    ASSERT_TRUE(device->screenshots().capture("shot.png"));
+    runtime->runFrames(1);
+    EXPECT_TRUE(device->screenshots().written().empty());
+    EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+    EXPECT_TRUE(Log::contains("Screenshot \"shot.png\" not written to " +
+                              (data.path() / "screenshots").string() + ": " +
+                              (data.path() / "screenshots").string() +
+                              " is a symbolic link or not a folder; it is not followed"));
+}
+
 TEST_F(DeviceServicesTest, WebRequestFailsAtTheNextFrameBoundaryWithAnErrorText) {
     struct Case {
         const char* url;

@@ -1,5 +1,11 @@
 #include "support/TestRuntime.h"
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "platform/time/Clock.h"
+
 namespace quorvik::test {
 namespace {
 
@@ -158,6 +164,49 @@ TEST_F(LifecycleTest, DelayedDestroyAndComponentRemoval) {
     EXPECT_TRUE(handle);
     runtime->runFrames(2);
     EXPECT_FALSE(handle);
+}
+
+class StepCounter : public Behaviour {
+  public:
+    static void describe(ClassInfo&) {}
+    int steps = 0;
+    void onPhysicsStep() override { ++steps; }
+};
+
+// A clock under test control: each frame takes the next of its times.
+class ListClock : public Clock {
+  public:
+    std::vector<double> times;
+    std::size_t next = 0;
+    double nextFrameSeconds() override { return next < times.size() ? times[next++] : 1.0 / 60; }
+};
+
+TEST(FixedStepTest, FrameTimesThatAreNoNumberCountAsNoneAndTheStepsGoOn) {
+    Log::setConsoleEnabled(false);
+    Log::clearMemory();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    auto clock = std::make_unique<ListClock>();
+    clock->times = {inf, nan, -inf, -1.0, 0.04, 1.0 / 60, 1.0 / 60};
+    Runtime runtime(std::move(clock));
+    StepCounter* counter = nullptr;
+    {
+        World::Build build(runtime.world());
+        counter = &runtime.world().create("counter").add<StepCounter>();
+    }
+    // Refused times make frames of no time; 0.04 s is two whole steps of 0.02 s exactly.
+    const int expected[] = {0, 0, 0, 0, 2, 0, 1};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const int before = counter->steps;
+        runtime.frame();
+        EXPECT_EQ(counter->steps - before, expected[i]) << "frame " << i;
+        EXPECT_TRUE(std::isfinite(runtime.time().sinceStart())) << "frame " << i;
+    }
+    EXPECT_TRUE(Log::contains("Frame time inf is not a finite number; the frame counts as 0 s"));
+    // At 1/60 s frames the steps keep their rhythm: 5 in every 6 frames.
+    int steps = counter->steps;
+    runtime.runFrames(600);
+    EXPECT_EQ(counter->steps - steps, 500);
 }
 
 }  // namespace

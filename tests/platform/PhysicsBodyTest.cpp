@@ -1,4 +1,5 @@
 #include "PhysicsFixture.h"
+#include "platform/physics/ConvexHullCollider.h"
 
 namespace quorvik::test {
 namespace {
@@ -138,6 +139,33 @@ TEST_F(PhysicsBodyTest, ABodyAddedLaterTakesOverTheCollidersBelowIt) {
     runtime->runFrames(2);
     EXPECT_EQ(journal, (Journal{"kerb:hit+:car", "car:hit+:kerb"}));
     EXPECT_EQ(car.get<BoxCollider>()->attachedRigidBody(), car.get<RigidBody>());
+}
+
+TEST_F(PhysicsBodyTest, AHullWithoutPointsSurvivesItsBodyLeavingAndJoinsOneOnceGivenPoints) {
+    SceneObject* a = nullptr;
+    {
+        World::Build build(world());
+        a = &world().create("A");
+        a->add<RigidBody>();
+        a->add<ConvexHullCollider>();
+    }
+    runtime->runFrames(1);
+    // The body goes first; the collider, which never joined it, then leaves on its own.
+    world().destroy(*a->get<RigidBody>());
+    runtime->runFrames(1);
+    world().destroy(*a->get<ConvexHullCollider>());
+    runtime->runFrames(1);
+    EXPECT_EQ(a->get<ConvexHullCollider>(), nullptr);
+
+    SceneObject& b = world().create("B");
+    RigidBody& body = b.add<RigidBody>();
+    ConvexHullCollider& hull = b.add<ConvexHullCollider>();
+    runtime->runFrames(1);
+    EXPECT_EQ(hull.attachedRigidBody(), nullptr);
+    hull.setPoints({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+    EXPECT_EQ(hull.attachedRigidBody(), &body);
+    world().destroy(b);
+    runtime->runFrames(1);
 }
 
 using PhysicsServiceTest = RuntimeTest;

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -298,6 +301,189 @@ TEST_F(SettingsStoreTest, OpenFailsWithAReasonWhereNoFileCanBeCreated) {
     store.setInt("life", 3);
     EXPECT_EQ(store.getInt("life"), 0);
     EXPECT_TRUE(logged(LogLevel::Error, "the write of \"life\" is dropped"));
+}
+
+// A one-byte truncation leaves a key index that no longer matches its table. A quick check
+// passes it; a later write would then add a second row for its key and the next start would read
+// the old one.
+TEST_F(SettingsStoreTest, DamagedKeyIndexKeepsTheValuesAndNoKeyGetsTwoRows) {
+    ASSERT_TRUE(store.open(file()));
+    store.setInt("best", 42);
+    store.setInt("Coins", 10);
+    store.close();
+    fs::resize_file(file(), fs::file_size(file()) - 1);
+
+    ASSERT_TRUE(store.open(file()));
+    EXPECT_TRUE(logged(LogLevel::Error, "was damaged (integrity check failed"));
+    EXPECT_EQ(setAsideFiles(folder.path()).size(), 1u);
+    EXPECT_EQ(store.getInt("best"), 42);
+    EXPECT_EQ(store.getInt("Coins"), 10);
+    store.setInt("best", 100);
+    reopen();
+    EXPECT_EQ(store.getInt("best"), 100);
+    EXPECT_EQ(store.getInt("Coins"), 10);
+    store.close();
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* rows = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM settings NOT INDEXED", -1, &rows, nullptr),
+        SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(rows), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(rows, 0), 2);
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+}
+
+// A file that cannot be opened or read is no proof of damage: the open fails with a reason and
+// the file, or what a link points at, is left exactly as it is.
+struct UnusableFileCase {
+    const char* name;
+    const char* reason;
+    void (*make)(const fs::path& file, const fs::path& outside);
+};
+
+const UnusableFileCase kUnusableFiles[] = {
+    {"a folder in its place", "not a plain file",
+     [](const fs::path& file, const fs::path&) { fs::create_directory(file); }},
+    {"a link to a store outside", "is a symbolic link",
+     [](const fs::path& file, const fs::path& outside) {
+         SettingsStore other;
+         ASSERT_TRUE(other.open(outside));
+         other.setInt("best", 7);
+         other.close();
+         fs::create_symlink(outside, file);
+     }},
+    {"a link in place of its log", "-wal is a symbolic link",
+     [](const fs::path& file, const fs::path& outside) {
+         writeBytes(outside, "kept");
+         fs::create_symlink(outside, file.string() + "-wal");
+     }},
+    {"a link in place of its lock", "lock file",
+     [](const fs::path& file, const fs::path& outside) {
+         writeBytes(outside, "kept");
+         fs::create_symlink(outside, file.string() + ".lock");
+     }},
+};
+
+TEST_F(SettingsStoreTest, UnusableFileFailsTheOpenAndStaysInPlace) {
+    for (const UnusableFileCase& unusable : kUnusableFiles) {
+        SCOPED_TRACE(unusable.name);
+        test::TempFolder caseFolder;
+        test::TempFolder elsewhere;
+        const fs::path path = caseFolder.path() / DataFolder::kStoreFileName;
+        const fs::path outside = elsewhere.path() / "target";
+        unusable.make(path, outside);
+        const std::string outsideBefore = fs::exists(outside) ? readBytes(outside) : "";
+
+        SettingsStore refused;
+        std::string error;
+        EXPECT_FALSE(refused.open(path, &error));
+        EXPECT_NE(error.find(unusable.reason), std::string::npos) << error;
+        EXPECT_TRUE(setAsideFiles(caseFolder.path()).empty());
+        if (fs::exists(outside)) {
+            EXPECT_TRUE(readBytes(outside) == outsideBefore);
+        }
+    }
+}
+
+TEST_F(SettingsStoreTest, UnreadableStoreFailsTheOpenAndStaysInPlace) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permission bits do not stop root";
+    }
+    ASSERT_TRUE(store.open(file()));
+    store.setInt("best", 42);
+    store.close();
+    fs::permissions(file(), fs::perms::none);
+    std::string error;
+    EXPECT_FALSE(store.open(file(), &error));
+    EXPECT_NE(error.find("cannot read it"), std::string::npos) << error;
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(store.open(file()));
+    EXPECT_EQ(store.getInt("best"), 42);
+}
+
+TEST_F(SettingsStoreTest, OneStoreAtATimeOnAFile) {
+    ASSERT_TRUE(store.open(file()));
+    store.setInt("best", 90);
+    ASSERT_TRUE(store.commit());
+
+    SettingsStore second;
+    std::string error;
+    EXPECT_FALSE(second.open(file(), &error));
+    EXPECT_NE(error.find("another copy of the app is using it"), std::string::npos) << error;
+    second.setInt("best", 82);
+    EXPECT_EQ(store.getInt("best"), 90);
+
+    store.close();
+    ASSERT_TRUE(second.open(file()));
+    EXPECT_EQ(second.getInt("best"), 90);
+}
+
+TEST_F(SettingsStoreTest, RepeatedCommitFailuresAreLoggedOnceThenSavedWhenPossible) {
+    ASSERT_TRUE(store.open(file()));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (int frame = 0; frame < 200; ++frame) {
+        store.setInt("best", frame);
+        EXPECT_FALSE(store.commit());
+    }
+    std::size_t errors = 0;
+    for (const LogLine& line : Log::lines()) {
+        errors += line.level == LogLevel::Error ? 1 : 0;
+    }
+    EXPECT_EQ(errors, 1u);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.commit());
+    EXPECT_TRUE(logged(LogLevel::Warning, "1 change(s) saved after 200 failed commit(s)"));
+    reopen();
+    EXPECT_EQ(store.getInt("best"), 199);
+}
+
+// A file-size limit makes every write that grows a file fail, as a full disk does.
+TEST_F(SettingsStoreTest, AFullDiskKeepsTheValuesPendingUntilSpaceReturns) {
+    ASSERT_TRUE(store.open(file()));
+    store.setInt("best", 1);
+    ASSERT_TRUE(store.commit());
+    std::error_code ec;
+    const auto walSize = fs::file_size(file().string() + "-wal", ec);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit tight = saved;
+    tight.rlim_cur = std::max<rlim_t>(fs::file_size(file()), ec ? 0 : walSize);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    store.setString("big", std::string(200000, 'x'));
+    store.setInt("best", 90);
+    const bool committedWhileFull = store.commit();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(committedWhileFull);
+    EXPECT_TRUE(store.hasPendingWrites());
+    EXPECT_EQ(store.getInt("best"), 90);
+    EXPECT_TRUE(store.commit());
+    reopen();
+    EXPECT_EQ(store.getInt("best"), 90);
+    EXPECT_EQ(store.getString("big").size(), 200000u);
+}
+
+TEST_F(SettingsStoreTest, StoredIntegersBeyond32BitsReadClampedWithAWarning) {
+    ASSERT_TRUE(store.open(file()));
+    store.setInt("Coins", 1);
+    store.setInt("life", 1);
+    store.close();
+    runSql(file(),
+           "UPDATE settings SET value = 1099511627776 WHERE key = 'Coins';"
+           "UPDATE settings SET value = -1099511627776 WHERE key = 'life'");
+    ASSERT_TRUE(store.open(file()));
+    EXPECT_EQ(store.getInt("Coins"), INT_MAX);
+    EXPECT_EQ(store.getInt("life"), INT_MIN);
+    EXPECT_TRUE(logged(LogLevel::Warning, "key \"Coins\" holds 1099511627776, beyond a 32-bit"));
 }
 
 // The child writes frame after frame until it is killed. Frame f adds kKeysPerFrame new keys

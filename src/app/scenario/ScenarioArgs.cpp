@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include <spdlog/fmt/fmt.h>
+
 #include "app/scenario/ScenarioCompare.h"
 #include "platform/core/ClassInfo.h"
 
@@ -21,6 +23,17 @@ std::string ScenarioArgs::number(const ScenarioToken& token) {
     std::strtod(token.text.c_str(), &end);
     if (token.quoted || token.text.empty() || end != token.text.c_str() + token.text.size()) {
         return "\"" + token.text + "\" is not a number";
+    }
+    return {};
+}
+
+std::string ScenarioArgs::numberWithin(const ScenarioToken& token, double low, double high) {
+    if (auto e = number(token); !e.empty()) {
+        return e;
+    }
+    const double value = toNumber(token);
+    if (!(value >= low && value <= high)) {
+        return fmt::format("\"{}\" is not from {} to {}", token.text, low, high);
     }
     return {};
 }

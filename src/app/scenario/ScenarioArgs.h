@@ -15,6 +15,12 @@ class ScenarioArgs {
     static std::string count(const ScenarioWords& args, std::size_t min, std::size_t max,
                              const char* usage);
     static std::string number(const ScenarioToken& token);
+    // A number from `low` to `high`: the frame time and the lengths of time a run waits, which
+    // must neither be NaN nor hold a run for ever.
+    static std::string numberWithin(const ScenarioToken& token, double low, double high);
+    static constexpr double kShortestFrame = 0.001;
+    static constexpr double kLongestFrame = 10.0;
+    static constexpr double kLongestWait = 3600.0;
     static std::string wholeNumber(const ScenarioToken& token);
     // A 32-bit integer, negative or not.
     static std::string integer(const ScenarioToken& token);

@@ -244,6 +244,40 @@ void addPosition(ScenarioCommands& t) {
         });
 }
 
+void addScale(ScenarioCommands& t) {
+    t.addCheck(
+        "scale",
+        [](const Words& a) {
+            const char* usage = "expect scale TARGET.FIELD|TARGET|\"OBJECT\" X Y Z [within D]";
+            auto e = ScenarioArgs::count(a, 4, 6, usage);
+            if (e.empty()) {
+                e = ScenarioArgs::objectPath(a[0]);
+            }
+            for (std::size_t i = 1; i < 4 && e.empty(); ++i) {
+                e = ScenarioArgs::number(a[i]);
+            }
+            if (e.empty() && a.size() != 4) {
+                e = a.size() == 6 && a[4].text == "within" ? ScenarioArgs::number(a[5])
+                                                           : std::string("usage: ") + usage;
+            }
+            return e;
+        },
+        [](ScenarioRunner& r, const Words& a) {
+            std::string error;
+            SceneObject* o = objectOf(r, a[0], error);
+            if (o == nullptr) {
+                return holds(false, error);
+            }
+            const Vec3 want{static_cast<float>(ScenarioArgs::toNumber(a[1])),
+                            static_cast<float>(ScenarioArgs::toNumber(a[2])),
+                            static_cast<float>(ScenarioArgs::toNumber(a[3]))};
+            const float within = a.size() == 6 ? static_cast<float>(ScenarioArgs::toNumber(a[5]))
+                                               : kDefaultPositionTolerance;
+            const Vec3 at = o->transform().localScale();
+            return holds(Vec3::distance(at, want) <= within, valueToText(at));
+        });
+}
+
 void addExists(ScenarioCommands& t) {
     t.addCheck(
         "exists",
@@ -339,7 +373,7 @@ void addExpectAndUntil(ScenarioCommands& t) {
         [](const Words& a) {
             const bool limited = a.size() >= 2 && a[a.size() - 2].text == "within";
             if (limited) {
-                auto e = ScenarioArgs::number(a.back());
+                auto e = ScenarioArgs::numberWithin(a.back(), 0.0, ScenarioArgs::kLongestWait);
                 if (!e.empty()) {
                     return e;
                 }
@@ -407,6 +441,46 @@ void addPrint(ScenarioCommands& t) {
         });
 }
 
+// `expect returns TARGET.OPERATION [ARG] OP VALUE`: the answer of an operation that gives one.
+void addReturns(ScenarioCommands& t) {
+    t.addCheck(
+        "returns",
+        [](const Words& a) {
+            auto e = ScenarioArgs::count(a, 3, 4, "expect returns TARGET.OPERATION [ARG] OP VALUE");
+            if (e.empty()) {
+                e = ScenarioArgs::operationPath(a[0]);
+            }
+            const std::size_t op = a.size() - 2;
+            if (e.empty() && a.size() == 4) {
+                e = ScenarioArgs::literal(a[1]);
+            }
+            if (e.empty()) {
+                e = ScenarioArgs::op(a[op]);
+            }
+            return e.empty() ? ScenarioArgs::literal(a[op + 1]) : e;
+        },
+        [](ScenarioRunner& r, const Words& a) {
+            const ScenarioPath path = ScenarioArgs::toPath(a[0]);
+            std::string error;
+            Behaviour* target = r.component(path, error);
+            if (target == nullptr) {
+                return holds(false, error);
+            }
+            const OperationInfo* operation = target->classInfo().findOperation(path.member);
+            if (operation == nullptr || !operation->evaluate) {
+                return holds(false, path.text() + " gives no value");
+            }
+            Value arg;
+            if (a.size() == 4) {
+                ScenarioCompare::parseLiteral(a[1], arg);
+            }
+            const Value found = operation->evaluate(*target, arg);
+            const std::size_t op = a.size() - 2;
+            return holds(ScenarioCompare::compare(found, opOf(a[op]), literalOf(a[op + 1])),
+                         valueToText(found));
+        });
+}
+
 }  // namespace
 
 SceneObject* ScenarioChecks::objectOf(ScenarioRunner& r, const ScenarioToken& word,
@@ -429,10 +503,12 @@ void ScenarioChecks::addTo(ScenarioCommands& table) {
     addActive(table);
     addEnabled(table);
     addPosition(table);
+    addScale(table);
     addExists(table);
     addLog(table);
     addExpectAndUntil(table);
     addPrint(table);
+    addReturns(table);
 }
 
 }  // namespace quorvik

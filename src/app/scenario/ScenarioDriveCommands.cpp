@@ -27,7 +27,8 @@ void addFrames(ScenarioCommands& t) {
         "seconds",
         [](const Words& a) {
             auto e = ScenarioArgs::count(a, 1, 1, "seconds S");
-            return e.empty() ? ScenarioArgs::number(a[0]) : e;
+            return e.empty() ? ScenarioArgs::numberWithin(a[0], 0.0, ScenarioArgs::kLongestWait)
+                             : e;
         },
         [](ScenarioRunner& r, const Words& a) {
             // Whole frames until that much scaled time has passed; a frozen time scale cannot

@@ -3,6 +3,7 @@
 #include "app/scenario/ScenarioArgs.h"
 #include "app/scenario/ScenarioCommands.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "platform/core/Handle.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/render/Camera.h"
@@ -162,16 +163,21 @@ bool receivesTouches(const SceneObject& o) {
     return false;
 }
 
-void clickButton(ScenarioRunner& r, Button& button) {
-    if (!button.acceptsInput() || !receivesTouches(button.object())) {
-        r.note("the click hit nothing: \"" + button.object().name() +
+void clickButton(ScenarioRunner& r, Button& target) {
+    if (!target.acceptsInput() || !receivesTouches(target.object())) {
+        r.note("the click hit nothing: \"" + target.object().name() +
                "\" is inactive, not interactable or takes no touches");
         return;
     }
-    button.press();
+    // A load carried out in the frame between press and release destroys the button.
+    const Handle<Button> button(&target);
+    const std::string name = target.object().name();
+    target.press();
     r.frames(1);
-    if (button.acceptsInput()) {
-        button.click();
+    if (button.empty()) {
+        r.note("the click was not released on \"" + name + "\": it was destroyed while held");
+    } else if (button->acceptsInput()) {
+        button->click();
     }
     r.frames(1);
 }

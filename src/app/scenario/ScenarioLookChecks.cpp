@@ -78,7 +78,7 @@ Vec3 vecAt(const Words& a, std::size_t i) {
     return {numberAt(a, i), numberAt(a, i + 1), numberAt(a, i + 2)};
 }
 
-void addRotationAndScale(ScenarioCommands& t) {
+void addRotation(ScenarioCommands& t) {
     t.addCheck(
         "rotation",
         [](const Words& a) {
@@ -98,23 +98,6 @@ void addRotationAndScale(ScenarioCommands& t) {
             const float degrees = 2.0f * std::acos(d) * 180.0f / std::numbers::pi_v<float>;
             return holds(degrees <= toleranceOf(a, kDefaultAngleTolerance),
                          valueToText(at.toEuler()));
-        });
-    t.addCheck(
-        "scale",
-        [](const Words& a) {
-            return validateTransform(a,
-                                     "expect scale TARGET|\"OBJECT\" local|world X Y Z [within D]");
-        },
-        [](ScenarioRunner& r, const Words& a) {
-            std::string error;
-            SceneObject* o = objectOf(r, a[0], error);
-            if (o == nullptr) {
-                return holds(false, error);
-            }
-            const Vec3 at =
-                a[1].text == "local" ? o->transform().localScale() : o->transform().lossyScale();
-            return holds(Vec3::distance(at, vecAt(a, 2)) <= toleranceOf(a, kDefaultTolerance),
-                         valueToText(at));
         });
 }
 
@@ -243,7 +226,7 @@ void addTimeScale(ScenarioCommands& t) {
 }  // namespace
 
 void ScenarioLookChecks::addTo(ScenarioCommands& table) {
-    addRotationAndScale(table);
+    addRotation(table);
     addMaterialChecks(table);
     addBanners(table);
     addTimeScale(table);

@@ -4,7 +4,7 @@ namespace quorvik {
 
 class ScenarioCommands;
 
-// Checks of what an object looks like (rotation, scale, material colours and texture offsets),
+// Checks of what an object looks like (rotation, material colours and texture offsets),
 // of the banners standing now, and the `timescale` command.
 class ScenarioLookChecks {
   public:

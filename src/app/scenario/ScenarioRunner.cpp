@@ -83,20 +83,97 @@ int ScenarioRunner::run(const Options& options) {
     return failed_ > 0 ? 1 : 0;
 }
 
+bool ScenarioRunner::begin(const Options& options) {
+    fileName_ = options.file.string();
+    Log::setConsoleEnabled(false);
+    AppRuntime::registerClasses();
+    return setUp(options);
+}
+
+std::string ScenarioRunner::runLine(std::string_view text, int number) {
+    ScenarioLine line;
+    line.number = number;
+    std::string error;
+    if (!ScenarioTokenizer::split(text, line.words, error) || line.words.empty()) {
+        return error.empty() ? "an empty line" : error;
+    }
+    line.text = joinWords(line.words);
+    const ScenarioCommands::Command* command = ScenarioCommands::shared().command(line.verb());
+    if (command == nullptr) {
+        return "unknown command \"" + line.verb() + "\"";
+    }
+    if (error = command->validate(line.after(1)); !error.empty()) {
+        return error;
+    }
+    execute(line);
+    return {};
+}
+
+void ScenarioRunner::end() {
+    if (runtime_) {
+        runtime_->shutdown();
+    }
+}
+
 bool ScenarioRunner::load(const fs::path& file) {
-    std::ifstream in(file);
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) {
+        errors_.push_back(fileName_ + ": is a folder, not a scenario file");
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         errors_.push_back(fileName_ + ": cannot be read");
         return false;
     }
-    std::string text;
-    for (int number = 1; std::getline(in, text); ++number) {
+    // One byte past the limit tells a file that is too long (or a device without end).
+    std::string text(kMaxFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        errors_.push_back(fileName_ + ": cannot be read");
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) {
+        errors_.push_back(fileName_ + ": longer than " + std::to_string(kMaxFileBytes) +
+                          " bytes; a scenario is a small text file");
+        return false;
+    }
+    splitLines(text);
+    return true;
+}
+
+bool ScenarioRunner::parse(std::string_view text) {
+    if (fileName_.empty()) {
+        fileName_ = "scenario";
+    }
+    if (text.size() > kMaxFileBytes) {
+        errors_.push_back(fileName_ + ": longer than " + std::to_string(kMaxFileBytes) +
+                          " bytes; a scenario is a small text file");
+        return false;
+    }
+    splitLines(text);
+    return validate();
+}
+
+void ScenarioRunner::splitLines(std::string_view text) {
+    int number = 0;
+    while (!text.empty()) {
+        ++number;
+        const std::size_t end = text.find('\n');
+        const std::string_view raw = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const std::string where = fileName_ + ":" + std::to_string(number) + ": ";
+        if (raw.size() > kMaxLineBytes) {
+            tokenErrors_.emplace_back(
+                number, where + "longer than " + std::to_string(kMaxLineBytes) + " bytes");
+            continue;
+        }
         ScenarioLine line;
         line.number = number;
         std::string error;
-        if (!ScenarioTokenizer::split(text, line.words, error)) {
-            tokenErrors_.emplace_back(number,
-                                      fileName_ + ":" + std::to_string(number) + ": " + error);
+        if (!ScenarioTokenizer::split(raw, line.words, error)) {
+            tokenErrors_.emplace_back(number, where + error);
             continue;
         }
         if (line.words.empty()) {
@@ -105,7 +182,6 @@ bool ScenarioRunner::load(const fs::path& file) {
         line.text = joinWords(line.words);
         lines_.push_back(std::move(line));
     }
-    return true;
 }
 
 bool ScenarioRunner::validate() {

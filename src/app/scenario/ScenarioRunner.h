@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/scenario/ScenarioCommands.h"
@@ -39,6 +40,21 @@ class ScenarioRunner {
     ~ScenarioRunner();
 
     int run(const Options& options);
+    // Reads scenario text and checks every line, as a run does first; false when the text has
+    // errors, which errors() then lists. For tools that check files without running them.
+    bool parse(std::string_view text);
+    const std::vector<std::string>& errors() const { return errors_; }
+
+    // For a driver that makes its lines as it goes (the monkey): begin() sets the run up as a
+    // file run does; runLine() checks one line and runs it, returning its error (nothing runs
+    // then) or an empty text; end() shuts the app down.
+    bool begin(const Options& options);
+    std::string runLine(std::string_view text, int number);
+    void end();
+
+    // A scenario is a small text file; anything larger is a mistake, not one to read through.
+    static constexpr std::size_t kMaxFileBytes = 4 << 20;
+    static constexpr std::size_t kMaxLineBytes = 64 << 10;
 
     // --- for the commands ------------------------------------------------------------------
     Runtime& runtime() { return *runtime_; }
@@ -80,6 +96,7 @@ class ScenarioRunner {
 
   private:
     bool load(const std::filesystem::path& file);
+    void splitLines(std::string_view text);
     bool validate();
     bool setUp(const Options& options);
     bool start(std::string& error);

@@ -45,13 +45,9 @@ void addFrameTime(ScenarioCommands& t) {
         "dt",
         [](const Words& a) {
             auto e = ScenarioArgs::count(a, 1, 1, "dt SECONDS");
-            if (e.empty()) {
-                e = ScenarioArgs::number(a[0]);
-            }
-            if (e.empty() && ScenarioArgs::toNumber(a[0]) <= 0.0) {
-                e = "the frame time must be above 0";
-            }
-            return e;
+            return e.empty() ? ScenarioArgs::numberWithin(a[0], ScenarioArgs::kShortestFrame,
+                                                          ScenarioArgs::kLongestFrame)
+                             : e;
         },
         [](ScenarioRunner& r, const Words& a) { r.clock().setStep(ScenarioArgs::toNumber(a[0])); });
 }

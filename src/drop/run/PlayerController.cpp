@@ -7,9 +7,9 @@
 #include "drop/run/GameManager.h"
 #include "drop/run/MouseDrag.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/device/Device.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
@@ -206,7 +206,7 @@ void PlayerController::die() {
     }
     playerFall = false;
     if (AudioManager* audio = AudioManager::instance.get()) {
-        playSound(audio->crashSound);
+        AudioManager::playEffect(audio->crashSound);
     }
 }
 
@@ -251,12 +251,12 @@ void PlayerController::takePower(Collider& other) {
     }
     callLater("SetOffPower", kPowerSeconds);
     if (AudioManager* audio = AudioManager::instance.get()) {
-        playSound(audio->powerSound);
+        AudioManager::playEffect(audio->powerSound);
     }
 }
 
 void PlayerController::takeBanana(Collider& other) {
-    GameData::SetBanana(GameData::GetBanana() + 5);
+    GameData::SetBanana(saturatingAdd(GameData::GetBanana(), 5));
     if (GameManager* manager = GameManager::instance.get()) {
         if (TextLabel* label = manager->banana_T.get()) {
             label->text = std::to_string(GameData::GetBanana());
@@ -271,7 +271,7 @@ void PlayerController::takeBanana(Collider& other) {
     }
     showBananaPopup();
     if (AudioManager* audio = AudioManager::instance.get()) {
-        playSound(audio->dimondSound);
+        AudioManager::playEffect(audio->dimondSound);
     }
 }
 
@@ -317,14 +317,6 @@ void PlayerController::SetOffPower() {
         }
     }
     powerSpeed = 0.0f;
-}
-
-void PlayerController::playSound(const Handle<SceneObject>& sound) {
-    if (SceneObject* o = sound.get()) {
-        if (auto* source = o->get<AudioSource>()) {
-            source->play();
-        }
-    }
 }
 
 }  // namespace quorvik

@@ -61,7 +61,6 @@ class PlayerController : public Behaviour {
     void takeBanana(Collider& other);
     void showBananaPopup();
     SceneObject* currentModel() const;
-    void playSound(const Handle<SceneObject>& sound);
 };
 
 }  // namespace quorvik

@@ -155,9 +155,10 @@ bool onLabel(Vec2 uv, const std::string& label, Vec2 topLeft, float cell, float 
 }  // namespace
 
 std::vector<std::string> TextureFactory::names() {
-    std::vector<std::string> out = {"stripes",   "glow_gradient", "segment",     "banana",
-                                    "heart",     "button",        "star_filled", "star_empty",
-                                    "switch_on", "switch_off",    "soft_dot"};
+    std::vector<std::string> out = {"stripes",    "glow_gradient", "segment",     "banana",
+                                    "heart",      "button",        "star_filled", "star_empty",
+                                    "switch_on",  "switch_off",    "soft_dot",    "tile_drop",
+                                    "tile_racer", "logo_drop",     "disc"};
     for (int i = 0; i < kHouseAds; ++i) {
         out.push_back("house_ad_" + std::to_string(i));
     }
@@ -187,6 +188,14 @@ std::optional<Picture> TextureFactory::paint(std::string_view name) {
         return toggle(false);
     if (name == "soft_dot")
         return softDot();
+    if (name == "tile_drop")
+        return dropTile(360, 208);
+    if (name == "logo_drop")
+        return dropTile(256, 256);
+    if (name == "tile_racer")
+        return racerTile();
+    if (name == "disc")
+        return disc();
     static constexpr std::string_view kHouseAd = "house_ad_";
     if (name.starts_with(kHouseAd)) {
         const std::string_view rest = name.substr(kHouseAd.size());
@@ -287,6 +296,22 @@ Picture TextureFactory::button() {
     return p;
 }
 
+Picture TextureFactory::disc() {
+    // A round button face: lighter at the top, a darker rim and lip like the square button.
+    constexpr int kSize = 128;
+    return paintEach(kSize, kSize, [](Vec2 uv) {
+        const Vec2 p{uv.x - 0.5f, uv.y - 0.5f};
+        const float d = (p.length() - 0.48f) * kSize;
+        float shade = 1.0f - 0.2f * uv.y;
+        if (p.y > 0.36f || d > -4.0f) {
+            shade *= 0.78f;
+        }
+        Color c;
+        grey(shade, c, coverage(d));
+        return c;
+    });
+}
+
 Picture TextureFactory::star(bool filled) {
     constexpr int kSize = 128;
     const std::vector<Vec2> points = starPoints({0.5f, 0.53f}, 0.47f, 0.2f);
@@ -347,6 +372,69 @@ Picture TextureFactory::softDot() {
         const float d = (uv - Vec2{0.5f, 0.5f}).length() * 2.0f;
         const float a = clamp01(1.0f - d);
         return Color(1.0f, 1.0f, 1.0f, a * a);
+    });
+}
+
+Picture TextureFactory::dropTile(int width, int height) {
+    // The drop game's picture: a night-blue tube seen from above, glowing rings with gaps
+    // shrinking into the distance, and the ball falling through the middle; round corners.
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    return paintEach(width, height, [aspect, width, height](Vec2 uv) {
+        const Vec2 p{(uv.x - 0.5f) * std::max(aspect, 1.0f),
+                     (uv.y - 0.5f) / std::min(aspect, 1.0f)};
+        const float r = p.length();
+        const float angle = std::atan2(p.y, p.x);
+        Color c = Color::lerp(Color(0.02f, 0.03f, 0.12f), Color(0.1f, 0.2f, 0.5f), r * 1.6f);
+        for (int ring = 0; ring < 4; ++ring) {
+            const float radius = 0.44f * std::pow(0.62f, static_cast<float>(ring));
+            const float width = 0.035f * std::pow(0.7f, static_cast<float>(ring));
+            const bool gap = std::sin(angle * 3.0f + static_cast<float>(ring) * 1.7f) > 0.55f;
+            const float on = gap ? 0.0f : smoothstep(width, 0.0f, std::abs(r - radius));
+            const Color glow = hsv(0.52f + 0.12f * static_cast<float>(ring), 0.8f, 1.0f);
+            c = Color::lerp(c, glow, on);
+        }
+        const float ball = (p - Vec2{0.06f, -0.04f}).length() - 0.07f;
+        c = Color::lerp(c, Color(1.0f, 0.93f, 0.5f), coverage(ball * 256.0f));
+        const Vec2 px{(uv.x - 0.5f) * width, (uv.y - 0.5f) * height};
+        c.a = coverage(roundedBoxDistance(px, {width * 0.5f - 1.0f, height * 0.5f - 1.0f}, 18.0f));
+        return c;
+    });
+}
+
+Picture TextureFactory::racerTile() {
+    // The racer's hub tile: a sunset sky, a road running into the distance with its lane marks,
+    // and a bright rider in front; round corners.
+    constexpr int kWidth = 360;
+    constexpr int kHeight = 208;
+    return paintEach(kWidth, kHeight, [](Vec2 uv) {
+        const Vec2 px{(uv.x - 0.5f) * kWidth, (uv.y - 0.5f) * kHeight};
+        const float corner =
+            coverage(roundedBoxDistance(px, {kWidth * 0.5f - 1.0f, kHeight * 0.5f - 1.0f}, 18.0f));
+        const float horizon = 0.42f;
+        if (uv.y < horizon) {
+            Color sky = Color::lerp(Color(0.98f, 0.55f, 0.25f), Color(0.3f, 0.15f, 0.5f),
+                                    1.0f - uv.y / horizon);
+            sky.a = corner;
+            return sky;
+        }
+        const float depth = (uv.y - horizon) / (1.0f - horizon);
+        const float halfRoad = 0.04f + 0.46f * depth;
+        const float x = uv.x - 0.5f;
+        Color c = Color(0.12f, 0.45f, 0.2f);
+        if (std::abs(x) < halfRoad) {
+            c = Color(0.22f, 0.23f, 0.27f);
+            const float lane = std::abs(std::abs(x) / halfRoad - 0.33f);
+            const bool dash = std::fmod(1.0f / (depth + 0.05f), 1.0f) < 0.5f;
+            if (lane < 0.03f && dash) {
+                c = Color(0.95f, 0.95f, 0.9f);
+            }
+        }
+        const Vec2 rider{x / 0.035f, (uv.y - 0.8f) / 0.12f};
+        if (rider.length() < 1.0f) {
+            c = Color(0.95f, 0.2f, 0.25f);
+        }
+        c.a = corner;
+        return c;
     });
 }
 

@@ -38,10 +38,13 @@ class TextureFactory {
     static Picture banana();
     static Picture heart();
     static Picture button();
+    static Picture disc();
     static Picture star(bool filled);
     static Picture toggle(bool on);
     static Picture houseAd(int index);
     static Picture softDot();
+    static Picture dropTile(int width, int height);
+    static Picture racerTile();
 };
 
 }  // namespace quorvik

@@ -207,6 +207,10 @@ struct OperationInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
     std::function<void(Behaviour& instance, const Value& arg)> call;
+    // For operations that answer a value (empty otherwise): the type name and the call that
+    // gives the answer. `call` runs the same operation and drops the answer.
+    std::string returns;
+    std::function<Value(Behaviour& instance, const Value& arg)> evaluate;
 };
 
 // What a class declares about itself, filled by its static describe(ClassInfo&).
@@ -233,6 +237,14 @@ class ClassInfo {
     ClassInfo& op(std::string name, void (C::*method)(A...));
     template <typename C, typename... A>
     ClassInfo& op(std::string name, Routine (C::*method)(A...));
+    // Operations that answer a bool, int, float or text.
+    template <typename R, typename C, typename... A>
+    requires(!std::is_void_v<R> && !std::is_same_v<R, Routine>) ClassInfo& op(std::string name,
+                                                                              R (C::*method)(A...)
+                                                                                  const);
+    template <typename R, typename C, typename... A>
+    requires(!std::is_void_v<R> && !std::is_same_v<R, Routine>) ClassInfo& op(std::string name,
+                                                                              R (C::*method)(A...));
 
     // Adds a component of this class to `object` (tools and test fixtures); nullptr for a class
     // that is not a component.
@@ -250,6 +262,9 @@ class ClassInfo {
     static constexpr ArgKind argKindOf();
     template <typename A>
     static auto argFrom(const Value& value);
+    // `invoke(component, args...)` gives the answer of type R.
+    template <typename R, typename... A, typename F>
+    ClassInfo& answeringOp(std::string name, F invoke);
 
     std::string name_;
     int executionOrder_ = 0;
@@ -439,6 +454,47 @@ ClassInfo& ClassInfo::op(std::string name, Routine (C::*method)(A...)) {
     }
     operations_.push_back(std::move(info));
     return *this;
+}
+
+template <typename R, typename... A, typename F>
+ClassInfo& ClassInfo::answeringOp(std::string name, F invoke) {
+    static_assert(sizeof...(A) <= 1, "operations called by name take at most one argument");
+    using T = std::remove_cvref_t<R>;
+    OperationInfo info;
+    info.name = std::move(name);
+    info.returns = FieldTraits<T>::kName;
+    if constexpr (sizeof...(A) == 0) {
+        info.arg = ArgKind::None;
+        info.evaluate = [invoke](Behaviour& b, const Value&) -> Value {
+            return FieldTraits<T>::read(invoke(b));
+        };
+    } else {
+        info.arg = (argKindOf<A>(), ...);
+        info.evaluate = [invoke](Behaviour& b, const Value& v) -> Value {
+            return FieldTraits<T>::read(invoke(b, argFrom<A>(v)...));
+        };
+    }
+    info.call = [evaluate = info.evaluate](Behaviour& b, const Value& v) { evaluate(b, v); };
+    operations_.push_back(std::move(info));
+    return *this;
+}
+
+template <typename R, typename C, typename... A>
+requires(!std::is_void_v<R> &&
+         !std::is_same_v<R, Routine>) ClassInfo& ClassInfo::op(std::string name,
+                                                               R (C::*method)(A...) const) {
+    return answeringOp<R, A...>(std::move(name), [method](Behaviour& b, auto&&... a) {
+        return (static_cast<const C&>(b).*method)(std::forward<decltype(a)>(a)...);
+    });
+}
+
+template <typename R, typename C, typename... A>
+requires(!std::is_void_v<R> &&
+         !std::is_same_v<R, Routine>) ClassInfo& ClassInfo::op(std::string name,
+                                                               R (C::*method)(A...)) {
+    return answeringOp<R, A...>(std::move(name), [method](Behaviour& b, auto&&... a) {
+        return (static_cast<C&>(b).*method)(std::forward<decltype(a)>(a)...);
+    });
 }
 
 }  // namespace quorvik

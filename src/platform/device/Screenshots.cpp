@@ -1,7 +1,6 @@
 #include "platform/device/Screenshots.h"
 
 #include <fcntl.h>
-#include <stb_image_write.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +8,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/device/PngFile.h"
 #include "platform/device/Screen.h"
 #include "platform/device/SolidColorCapturer.h"
 
@@ -18,48 +18,26 @@ namespace {
 
 constexpr std::size_t kMaxNameBytes = 255;
 
-void appendBytes(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    out->insert(out->end(), bytes, bytes + size);
-}
-
-bool encodePng(const CapturedImage& image, std::vector<std::uint8_t>& png) {
-    const std::size_t expected = static_cast<std::size_t>(image.width) * image.height * 4;
-    if (image.width <= 0 || image.height <= 0 || image.rgba.size() != expected) {
+// A planted link in place of the folder or the file must not redirect the write out of the
+// data folder: the folder is opened without following a link, and the file relative to it.
+bool writeFile(const std::filesystem::path& dir, const std::string& name,
+               const std::vector<std::uint8_t>& bytes, std::string* error) {
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dirFd < 0) {
+        *error = errno == ELOOP || errno == ENOTDIR
+                     ? dir.string() + " is a symbolic link or not a folder; it is not followed"
+                     : std::string(std::strerror(errno));
         return false;
     }
-    return stbi_write_png_to_func(appendBytes, &png, image.width, image.height, 4,
-                                  image.rgba.data(), image.width * 4) != 0;
-}
-
-// A planted link in place of the file must not redirect the write out of the folder.
-bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
-               std::string* error) {
     const int fd =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+        ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int openError = errno;
+    ::close(dirFd);
     if (fd < 0) {
-        *error = std::strerror(errno);
+        *error = std::strerror(openError);
         return false;
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            *error = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0) {
-        *error = std::strerror(errno);
-        return false;
-    }
-    return true;
+    return PngFile::writeAndClose(fd, bytes, error);
 }
 
 }  // namespace
@@ -114,7 +92,10 @@ bool Screenshots::write(const std::string& fileName, const Screen& screen) {
         return false;
     }
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
+    // A link in place of the folder counts as there: the write refuses it below.
+    if (std::filesystem::symlink_status(dir, ec).type() == std::filesystem::file_type::not_found) {
+        std::filesystem::create_directories(dir, ec);
+    }
     if (ec) {
         Log::errorf("Screenshot \"{}\" not written: cannot create {}: {}", fileName, dir.string(),
                     ec.message());
@@ -128,12 +109,12 @@ bool Screenshots::write(const std::string& fileName, const Screen& screen) {
         return false;
     }
     std::vector<std::uint8_t> png;
-    if (!encodePng(image, png)) {
+    if (!PngFile::encode(image, png)) {
         Log::errorf("Screenshot \"{}\" not written: the captured image cannot be encoded",
                     fileName);
         return false;
     }
-    if (!writeFile(dir / fileName, png, &error)) {
+    if (!writeFile(dir, fileName, png, &error)) {
         Log::errorf("Screenshot \"{}\" not written to {}: {}", fileName, dir.string(), error);
         return false;
     }

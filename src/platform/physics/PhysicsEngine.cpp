@@ -87,11 +87,14 @@ void PhysicsEngine::addCollider(Collider& collider) {
     colliders_.push_back(std::move(owned));
     watches_.push_back({&collider.object(), collider.transform().worldStamp()});
     s.trigger = collider.isTrigger();
-    s.body = bodyFor(collider);
     s.shape = s.buildShape();
     if (!s.shape) {
-        return;  // registered without a shape until reshape() gives it one
+        // Registered without a shape until reshape() gives it one. It belongs to no body until
+        // then: a body lists only its parts and triggers, and a body leaving must leave no
+        // collider pointing at it.
+        return;
     }
+    s.body = bodyFor(collider);
     if (s.isPart()) {
         s.body->parts.push_back(&s);
         placePart(s);
@@ -169,6 +172,9 @@ void PhysicsEngine::reshape(ColliderState& s) {
     watches_[s.slot].stamp = s.collider.transform().worldStamp();
     std::unique_ptr<btConvexShape> old = std::move(s.shape);
     s.shape = std::move(shape);
+    if (!old) {
+        s.body = bodyFor(s.collider);
+    }
     if (s.isPart()) {
         if (!old) {
             s.body->parts.push_back(&s);

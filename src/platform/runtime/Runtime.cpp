@@ -1,5 +1,6 @@
 #include "platform/runtime/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -92,11 +93,11 @@ void Runtime::runFrames(std::uint64_t count) {
 }
 
 void Runtime::runPhysics() {
-    const double step = Time::kPhysicsStep;
-    physicsBacklog_ += time_.frameTime();
+    const std::uint64_t step = physicsTicks(Time::kPhysicsStep);
+    physicsOwed_ += physicsTicks(time_.frameTime());
     int steps = 0;
-    while (physicsBacklog_ + 1e-9 >= step && steps < kMaxPhysicsStepsPerFrame) {
-        physicsBacklog_ -= step;
+    while (physicsOwed_ >= step && steps < kMaxPhysicsStepsPerFrame) {
+        physicsOwed_ -= step;
         ++steps;
         time_.setInPhysicsStep(true);
         world_.runPhysicsSteps();
@@ -107,9 +108,21 @@ void Runtime::runPhysics() {
     }
     // After a long stall the simulation drops what it could not catch up on rather than
     // spiralling; the part of a step still owed is carried over to the next frame.
-    if (physicsBacklog_ >= step) {
-        physicsBacklog_ = std::fmod(physicsBacklog_, step);
+    physicsOwed_ %= step;
+}
+
+// Physics time is owed in whole ticks of 2^-40 s. The step and every frame time from about
+// 8 microseconds up are whole numbers of ticks, so the sum is exact and needs no tolerance for
+// rounding; a frame time that is not a number counts as none, so it cannot stop the steps.
+std::uint64_t Runtime::physicsTicks(double seconds) {
+    constexpr int kTickBits = 40;
+    // Longer than any stall the steps could catch up on, and far from overflowing the count.
+    constexpr double kLongestSeconds = 1 << 20;
+    if (!(seconds > 0.0)) {
+        return 0;
     }
+    return static_cast<std::uint64_t>(
+        std::llround(std::ldexp(std::min(seconds, kLongestSeconds), kTickBits)));
 }
 
 void Runtime::carryOutPendingLoad() {

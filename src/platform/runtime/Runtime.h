@@ -73,6 +73,7 @@ class Runtime {
     void carryOutPendingLoad();
     void build(const SceneInfo& scene);
     void runPhysics();
+    static std::uint64_t physicsTicks(double seconds);
 
     std::unique_ptr<Clock> clock_;
     Time time_;
@@ -83,7 +84,8 @@ class Runtime {
     World world_;
     std::vector<std::unique_ptr<RuntimeService>> services_;
     std::unordered_map<std::type_index, RuntimeService*> serviceByType_;
-    double physicsBacklog_ = 0.0;
+    // Physics time owed to the fixed steps, in ticks (see physicsTicks).
+    std::uint64_t physicsOwed_ = 0;
     bool quitRequested_ = false;
     bool shutDown_ = false;
 };

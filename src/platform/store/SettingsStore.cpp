@@ -2,12 +2,19 @@
 
 #include "platform/core/Log.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <ctime>
+#include <limits>
 #include <system_error>
 
 namespace quorvik {
@@ -30,7 +37,11 @@ constexpr int kCloseBusyTimeoutMs = 1000;
 
 constexpr const char* kCreateSql =
     "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
-constexpr const char* kSelectSql = "SELECT key, type, value FROM settings";
+constexpr const char* kSelectSql = "SELECT key, type, value FROM settings ORDER BY rowid";
+// Reads the table itself, not its key index: what a damaged index no longer finds is still
+// there, and of two rows for one key the later one is the later write.
+constexpr const char* kSalvageSql =
+    "SELECT key, type, value FROM settings NOT INDEXED ORDER BY rowid";
 constexpr const char* kUpsertSql =
     "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
@@ -107,19 +118,77 @@ bool setAside(const fs::path& file, fs::path* movedTo, std::string* reason) {
     return true;
 }
 
-// Conditions that renaming the file would not cure, or where the file is fine but in use.
-bool isTransient(int code) {
+// Only these say that the file's bytes are wrong. Anything else (permissions, I/O errors, a
+// full disk, a busy file) may pass, and the file must then stay where it is.
+bool isDamage(int code) {
     switch (code & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-        case SQLITE_INTERRUPT:
-        case SQLITE_READONLY:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
             return true;
         default:
             return false;
     }
+}
+
+std::string errnoText(int code) {
+    return std::generic_category().message(code);
+}
+
+// The store and its side files are opened by name; a link planted in their place would lead
+// the writes out of the data folder, so a link is refused rather than followed. The store
+// itself must also be readable: an unreadable file is no reason to start from nothing.
+bool checkPlainFiles(const fs::path& file, std::string* reason) {
+    for (const char* side : {"", "-wal", "-shm", "-journal"}) {
+        const std::string name = file.string() + side;
+        struct stat info {};
+        if (::lstat(name.c_str(), &info) != 0) {
+            if (errno == ENOENT) {
+                continue;
+            }
+            *reason = "cannot look at " + name + ": " + errnoText(errno);
+            return false;
+        }
+        if (S_ISLNK(info.st_mode)) {
+            *reason = name + " is a symbolic link; the store is kept only in a plain file";
+            return false;
+        }
+        if (!S_ISREG(info.st_mode)) {
+            *reason = name + " is not a plain file";
+            return false;
+        }
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            return true;
+        }
+        *reason = "cannot read it: " + errnoText(errno);
+        return false;
+    }
+    char byte = 0;
+    const bool readable = ::read(fd, &byte, 1) >= 0;
+    const int readError = errno;
+    // Nothing in this process has the file open yet (the lock sees to that), so closing this
+    // descriptor cannot drop another connection's locks on it.
+    ::close(fd);
+    if (!readable) {
+        *reason = "cannot read it: " + errnoText(readError);
+        return false;
+    }
+    return true;
+}
+
+int clampedInt(std::int64_t stored, std::string_view key, const fs::path& file) {
+    constexpr std::int64_t kLow = std::numeric_limits<int>::min();
+    constexpr std::int64_t kHigh = std::numeric_limits<int>::max();
+    if (stored >= kLow && stored <= kHigh) {
+        return static_cast<int>(stored);
+    }
+    const int clamped = static_cast<int>(stored < kLow ? kLow : kHigh);
+    Log::warningf("Settings store {}: key \"{}\" holds {}, beyond a 32-bit integer; it reads as {}",
+                  file.string(), key, stored, clamped);
+    return clamped;
 }
 
 // Runs a statement to completion and makes it ready for the next run; returns the step result.
@@ -156,30 +225,104 @@ SettingsStore::~SettingsStore() {
 bool SettingsStore::open(const fs::path& file, std::string* error) {
     close();
     std::string reason;
-    const bool existed = pathExists(file);
-    OpenOutcome outcome = openDatabase(file, &reason);
-    if (outcome == OpenOutcome::NotAStore && existed) {
-        closeDatabase();
-        fs::path movedTo;
-        std::string moveReason;
-        if (!setAside(file, &movedTo, &moveReason)) {
-            return setError(error, "settings store " + file.string() + " is not readable (" +
-                                       reason + ") and " + moveReason);
-        }
-        Log::errorf(
-            "Settings store {} was not a valid store ({}); moved it aside to {} and started an "
-            "empty store",
-            file.string(), reason, movedTo.string());
-        outcome = openDatabase(file, &reason);
-    }
-    if (outcome != OpenOutcome::Opened) {
-        closeDatabase();
-        cache_.clear();
+    if (!takeFileLock(file, &reason) || !checkPlainFiles(file, &reason)) {
+        releaseFileLock();
         return setError(error, "cannot open the settings store " + file.string() + ": " + reason);
     }
     path_ = file;
+    const bool existed = pathExists(file);
+    const OpenOutcome outcome = openDatabase(file, &reason);
+    if (outcome == OpenOutcome::NotAStore && existed) {
+        return openAfterSettingAside(file, reason, error);
+    }
+    if (outcome != OpenOutcome::Opened) {
+        close();
+        return setError(error, "cannot open the settings store " + file.string() + ": " + reason);
+    }
     open_ = true;
     return true;
+}
+
+// The file is known to be damaged: whatever its table still holds moves into a fresh store in
+// its place, and the file itself is kept beside it for inspection.
+bool SettingsStore::openAfterSettingAside(const fs::path& file, const std::string& damage,
+                                          std::string* error) {
+    Cache kept = salvageRows();
+    closeDatabase();
+    cache_.clear();
+    fs::path movedTo;
+    std::string reason;
+    if (!setAside(file, &movedTo, &reason)) {
+        close();
+        return setError(error, "settings store " + file.string() + " is not readable (" + damage +
+                                   ") and " + reason);
+    }
+    if (openDatabase(file, &reason) != OpenOutcome::Opened) {
+        close();
+        return setError(error, "cannot open the settings store " + file.string() + ": " + reason);
+    }
+    open_ = true;
+    if (kept.empty()) {
+        Log::errorf(
+            "Settings store {} was not a valid store ({}); moved it aside to {} and started an "
+            "empty store",
+            file.string(), damage, movedTo.string());
+        return true;
+    }
+    Log::errorf(
+        "Settings store {} was damaged ({}); moved it aside to {} and kept its {} readable "
+        "value(s) in a new store",
+        file.string(), damage, movedTo.string(), kept.size());
+    cache_ = std::move(kept);
+    for (auto& node : cache_) {
+        node.second.pending = true;
+        pending_.push_back(&node);
+    }
+    commit();
+    return true;
+}
+
+SettingsStore::Cache SettingsStore::salvageRows() {
+    Cache kept;
+    sqlite3_stmt* raw = nullptr;
+    if (!db_ || sqlite3_prepare_v2(db_.get(), kSalvageSql, -1, &raw, nullptr) != SQLITE_OK) {
+        return kept;
+    }
+    Statement select(raw);
+    // A damaged page ends the scan; the rows before it are kept.
+    while (sqlite3_step(select.get()) == SQLITE_ROW) {
+        if (auto row = readRow(select.get())) {
+            kept.insert_or_assign(std::move(row->first), std::move(row->second));
+        }
+    }
+    return kept;
+}
+
+bool SettingsStore::takeFileLock(const fs::path& file, std::string* reason) {
+    const std::string name = file.string() + ".lock";
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        *reason = "cannot create its lock file " + name + ": " + errnoText(errno);
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int code = errno;
+        ::close(fd);
+        *reason =
+            code == EWOULDBLOCK
+                ? "another copy of the app is using it; close that one first (" + name + " is held)"
+                : "cannot lock " + name + ": " + errnoText(code);
+        return false;
+    }
+    lockFd_ = fd;
+    return true;
+}
+
+void SettingsStore::releaseFileLock() {
+    if (lockFd_ >= 0) {
+        ::close(lockFd_);
+        lockFd_ = -1;
+    }
 }
 
 void SettingsStore::openInMemory() {
@@ -196,10 +339,12 @@ void SettingsStore::close() {
         }
     }
     closeDatabase();
+    releaseFileLock();
     pending_.clear();
     cache_.clear();
     path_.clear();
     open_ = false;
+    failedCommits_ = 0;
 }
 
 SettingsStore::OpenOutcome SettingsStore::openDatabase(const fs::path& file, std::string* reason) {
@@ -223,8 +368,8 @@ SettingsStore::OpenOutcome SettingsStore::openDatabase(const fs::path& file, std
     if (fresh && (!createSchema(reason) || !prepareStatements(reason))) {
         return OpenOutcome::Failed;
     }
-    if (!loadRows(reason)) {
-        return OpenOutcome::NotAStore;
+    if (const OpenOutcome loaded = loadRows(reason); loaded != OpenOutcome::Opened) {
+        return loaded;
     }
     sqlite3_busy_timeout(db_.get(), kFrameBusyTimeoutMs);
     setCheckpointOnClose(true);
@@ -235,7 +380,8 @@ SettingsStore::OpenOutcome SettingsStore::connect(const fs::path& file, std::str
     sqlite3* raw = nullptr;
     // No SQLITE_OPEN_URI: the path is always a plain file name.
     const int rc =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(file.c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK) {
         return failure(rc, "open", reason);
@@ -277,13 +423,15 @@ SettingsStore::OpenOutcome SettingsStore::configureJournal(std::string* reason) 
     return OpenOutcome::Opened;
 }
 
-// A valid file is either an empty database or one of ours with an intact settings table.
+// A valid file is either an empty database or one of ours with an intact settings table. The
+// store is a few pages, so the full check is cheap; the quick one misses a key index that no
+// longer matches its table, after which every write would add a second row for its key.
 SettingsStore::OpenOutcome SettingsStore::checkExistingStore(bool* fresh, std::string* reason) {
     sqlite3_stmt* raw = nullptr;
     int rc = sqlite3_prepare_v2(db_.get(),
                                 "SELECT (SELECT count(*) FROM sqlite_master), "
                                 "(SELECT application_id FROM pragma_application_id), "
-                                "(SELECT quick_check FROM pragma_quick_check)",
+                                "(SELECT integrity_check FROM pragma_integrity_check LIMIT 1)",
                                 -1, &raw, nullptr);
     Statement check(raw);
     if (rc != SQLITE_OK) {
@@ -297,7 +445,8 @@ SettingsStore::OpenOutcome SettingsStore::checkExistingStore(bool* fresh, std::s
     const int applicationId = sqlite3_column_int(check.get(), 1);
     const auto* integrity = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 2));
     if (integrity == nullptr || std::string_view(integrity) != "ok") {
-        *reason = "integrity check failed";
+        *reason = "integrity check failed: " +
+                  std::string(integrity == nullptr ? "no answer" : integrity);
         return OpenOutcome::NotAStore;
     }
     *fresh = objects == 0;
@@ -341,49 +490,59 @@ bool SettingsStore::prepareStatements(std::string* reason) {
     return true;
 }
 
-bool SettingsStore::loadRows(std::string* reason) {
+SettingsStore::OpenOutcome SettingsStore::loadRows(std::string* reason) {
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db_.get(), kSelectSql, -1, &raw, nullptr) != SQLITE_OK) {
         *reason = std::string("unexpected table layout: ") + sqlite3_errmsg(db_.get());
-        return false;
+        return OpenOutcome::NotAStore;
     }
     Statement select(raw);
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        const auto* keyText = static_cast<const char*>(sqlite3_column_blob(select.get(), 0));
-        std::string key(keyText == nullptr ? "" : keyText,
-                        static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
-        const int type = sqlite3_column_int(select.get(), 1);
-        Entry entry;
-        switch (type) {
-            case static_cast<int>(StoreType::Int):
-                entry.value = sqlite3_column_int(select.get(), 2);
-                break;
-            case static_cast<int>(StoreType::Float):
-                // SQLite stores a NaN as NULL; nothing else writes NULL into a float row.
-                entry.value = sqlite3_column_type(select.get(), 2) == SQLITE_NULL
-                                  ? std::nanf("")
-                                  : static_cast<float>(sqlite3_column_double(select.get(), 2));
-                break;
-            case static_cast<int>(StoreType::String): {
-                const auto* text = static_cast<const char*>(sqlite3_column_blob(select.get(), 2));
-                entry.value =
-                    std::string(text == nullptr ? "" : text,
-                                static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 2)));
-                break;
-            }
-            default:
-                Log::warningf("Settings store {}: key \"{}\" has unknown type {}; ignored",
-                              path_.string(), key, type);
-                continue;
+        auto row = readRow(select.get());
+        if (!row) {
+            continue;
         }
-        cache_.emplace(std::move(key), std::move(entry));
+        if (!cache_.emplace(std::move(row->first), std::move(row->second)).second) {
+            *reason = "key \"" + row->first + "\" has two rows";
+            return OpenOutcome::NotAStore;
+        }
     }
     if (rc != SQLITE_DONE) {
-        *reason = std::string("cannot read the values: ") + sqlite3_errmsg(db_.get());
-        return false;
+        return failure(rc, "reading the values", reason);
     }
-    return true;
+    return OpenOutcome::Opened;
+}
+
+std::optional<std::pair<std::string, SettingsStore::Entry>> SettingsStore::readRow(
+    sqlite3_stmt* select) const {
+    const auto* keyText = static_cast<const char*>(sqlite3_column_blob(select, 0));
+    std::string key(keyText == nullptr ? "" : keyText,
+                    static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+    const int type = sqlite3_column_int(select, 1);
+    Entry entry;
+    switch (type) {
+        case static_cast<int>(StoreType::Int):
+            entry.value = clampedInt(sqlite3_column_int64(select, 2), key, path_);
+            break;
+        case static_cast<int>(StoreType::Float):
+            // SQLite stores a NaN as NULL; nothing else writes NULL into a float row.
+            entry.value = sqlite3_column_type(select, 2) == SQLITE_NULL
+                              ? std::nanf("")
+                              : static_cast<float>(sqlite3_column_double(select, 2));
+            break;
+        case static_cast<int>(StoreType::String): {
+            const auto* text = static_cast<const char*>(sqlite3_column_blob(select, 2));
+            entry.value = std::string(text == nullptr ? "" : text,
+                                      static_cast<std::size_t>(sqlite3_column_bytes(select, 2)));
+            break;
+        }
+        default:
+            Log::warningf("Settings store {}: key \"{}\" has unknown type {}; ignored",
+                          path_.string(), key, type);
+            return std::nullopt;
+    }
+    return std::make_pair(std::move(key), std::move(entry));
 }
 
 void SettingsStore::setCheckpointOnClose(bool enabled) {
@@ -402,7 +561,7 @@ SettingsStore::OpenOutcome SettingsStore::failure(int code, std::string_view ste
                                                   std::string* reason) const {
     *reason =
         std::string(step) + " failed: " + (db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code));
-    return isTransient(code) ? OpenOutcome::Failed : OpenOutcome::NotAStore;
+    return isDamage(code) ? OpenOutcome::NotAStore : OpenOutcome::Failed;
 }
 
 bool SettingsStore::commit() {
@@ -416,14 +575,36 @@ bool SettingsStore::commit() {
     std::string reason;
     if (!writePending(&reason)) {
         rollback();
+        logCommitFailure(reason);
+        return false;
+    }
+    if (failedCommits_ > 0) {
+        Log::warningf("Settings store {}: {} change(s) saved after {} failed commit(s)",
+                      path_.string(), pending_.size(), failedCommits_);
+        failedCommits_ = 0;
+    }
+    clearPending();
+    return true;
+}
+
+// A full disk fails every frame's commit until space returns; one line says so, and a reminder
+// follows at most every few seconds.
+void SettingsStore::logCommitFailure(const std::string& reason) {
+    const auto now = std::chrono::steady_clock::now();
+    ++failedCommits_;
+    if (failedCommits_ == 1) {
         Log::errorf(
             "Settings store {}: commit of {} change(s) failed ({}); they stay pending and are "
             "retried at the next commit",
             path_.string(), pending_.size(), reason);
-        return false;
+    } else if (now - lastFailureLog_ >= std::chrono::seconds(kFailureLogSeconds)) {
+        Log::errorf(
+            "Settings store {}: {} change(s) still not saved after {} failed commit(s) ({})",
+            path_.string(), pending_.size(), failedCommits_, reason);
+    } else {
+        return;
     }
-    clearPending();
-    return true;
+    lastFailureLog_ = now;
 }
 
 bool SettingsStore::writePending(std::string* reason) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -31,9 +32,12 @@ class SettingsStore {
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    // Opens `file`, creating it if missing, and loads every value. A file that is not a valid
-    // store is set aside as "<name>.corrupt-<UTC time>" and an empty store is started.
-    // Returns false, with a reason in `error`, when no store can be opened or created there.
+    // Opens `file`, creating it if missing, and loads every value. A file known to be damaged
+    // (or not a store at all) is set aside as "<name>.corrupt-<UTC time>"; the values still
+    // readable from a store whose key index was damaged move into a fresh store in its place.
+    // Returns false, with a reason in `error`, when no store can be opened or created there:
+    // the file is a symbolic link, cannot be read, or another store holds it (one app per data
+    // folder, through "<name>.lock"). Such a file stays where it is.
     bool open(const std::filesystem::path& file, std::string* error = nullptr);
     // A store without a file: commits succeed and keep nothing. For tests and tools.
     void openInMemory();
@@ -59,9 +63,12 @@ class SettingsStore {
     std::optional<StoreType> typeOf(std::string_view key) const;
 
     bool hasPendingWrites() const { return !pending_.empty(); }
-    // Writes every pending change in one transaction. On failure logs an error, keeps the
-    // changes pending for the next call and returns false.
+    // Writes every pending change in one transaction. On failure (a full disk, say) keeps the
+    // changes pending for the next call and returns false; the first failure logs an error, later
+    // ones at most every kFailureLogSeconds, and the first success after them says so.
     bool commit();
+
+    static constexpr int kFailureLogSeconds = 5;
 
     // The app-wide store that game code reaches; null until the app installs one.
     static SettingsStore* shared() { return shared_; }
@@ -99,7 +106,14 @@ class SettingsStore {
     OpenOutcome configureJournal(std::string* reason);
     bool createSchema(std::string* reason);
     bool prepareStatements(std::string* reason);
-    bool loadRows(std::string* reason);
+    OpenOutcome loadRows(std::string* reason);
+    bool takeFileLock(const std::filesystem::path& file, std::string* reason);
+    void releaseFileLock();
+    Cache salvageRows();
+    std::optional<std::pair<std::string, Entry>> readRow(sqlite3_stmt* select) const;
+    bool openAfterSettingAside(const std::filesystem::path& file, const std::string& damage,
+                               std::string* error);
+    void logCommitFailure(const std::string& reason);
     void setCheckpointOnClose(bool enabled);
     void closeDatabase();
     OpenOutcome failure(int code, std::string_view step, std::string* reason) const;
@@ -118,6 +132,11 @@ class SettingsStore {
     std::filesystem::path path_;
     Cache cache_;
     std::vector<CacheNode*> pending_;
+    // flock()ed for as long as the file is open; -1 when not held.
+    int lockFd_ = -1;
+    // Commits failed since the last success, and when the last of them was logged.
+    int failedCommits_ = 0;
+    std::chrono::steady_clock::time_point lastFailureLog_;
 
     Database db_;
     Statement begin_;

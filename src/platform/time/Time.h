@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace quorvik {
@@ -13,8 +14,12 @@ class Time {
     float frameTime() const { return inPhysicsStep_ ? kPhysicsStep * timeScale_ : frameTime_; }
     float unscaledFrameTime() const { return unscaledFrameTime_; }
     float timeScale() const { return timeScale_; }
-    // A negative scale is taken as 0.
-    void setTimeScale(float scale) { timeScale_ = scale > 0.0f ? scale : 0.0f; }
+    // A negative scale is taken as 0; one that is not a finite number leaves the scale as it is.
+    void setTimeScale(float scale) {
+        if (std::isfinite(scale)) {
+            timeScale_ = scale > 0.0f ? scale : 0.0f;
+        }
+    }
     double sinceStart() const { return sinceStart_; }
     double unscaledSinceStart() const { return unscaledSinceStart_; }
     std::uint64_t frameCount() const { return frameCount_; }

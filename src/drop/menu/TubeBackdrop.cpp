@@ -1,0 +1,27 @@
+#include "drop/menu/TubeBackdrop.h"
+
+#include "platform/math/Vec2.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/SceneObject.h"
+
+namespace quorvik {
+
+namespace {
+constexpr float kScrollPerFrame = 0.001f;
+}  // namespace
+
+void TubeBackdrop::step(SceneObject* tube, float degreesPerSecond, float frameTime, float& uv) {
+    if (tube == nullptr) {
+        return;
+    }
+    tube->transform().rotate(Vec3{0.0f, degreesPerSecond * frameTime, 0.0f});
+    uv += kScrollPerFrame;
+    if (auto* renderer = tube->get<MeshRenderer>()) {
+        Material& material = renderer->material();
+        material.setTextureOffset("_MainTex", Vec2{0.0f, -uv});
+        material.setTextureOffset("_GlowTex", Vec2{0.0f, -uv});
+    }
+}
+
+}  // namespace quorvik
