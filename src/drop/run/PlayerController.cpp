@@ -173,7 +173,9 @@ void PlayerController::onTriggerBegin(Collider& other) {
     if (hit.compareTag("Save")) {
         MeshRenderer* renderer = rendererOf(other);
         // A gap is a segment whose renderer is off: the ball falls through it.
-        if (renderer != nullptr && renderer->enabled() && isInPower != 1) {
+        if (renderer != nullptr && renderer->enabled() && isInPower != 1 &&
+            diedOn_.get() != &other) {
+            diedOn_ = &other;
             die();
         }
     }
@@ -185,6 +187,14 @@ void PlayerController::onTriggerBegin(Collider& other) {
     }
     if (hit.compareTag("Banana")) {
         takeBanana(other);
+    }
+}
+
+void PlayerController::onTriggerEnd(Collider& other) {
+    // Only a fall leaves the segment: the ball's model going to sleep at the death also ends
+    // the contact, and the segment must stay harmless past that.
+    if (playerFall && diedOn_.get() == &other) {
+        diedOn_ = {};
     }
 }
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/core/ClassInfo.h"
+#include "platform/render/PostEffect.h"
 #include "platform/render/Viewport.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
@@ -51,6 +52,17 @@ std::vector<Camera*> Camera::pointerOrder(const World& world) {
                      [](const Camera* a, const Camera* b) { return a->drawOrder > b->drawOrder; });
     if (main != nullptr) {
         out.insert(out.begin(), main);
+    }
+    return out;
+}
+
+std::vector<PostEffect*> Camera::postEffects() const {
+    std::vector<PostEffect*> out;
+    for (const auto& component : object().components()) {
+        auto* effect = dynamic_cast<PostEffect*>(component.get());
+        if (effect != nullptr && component->isActiveAndEnabled()) {
+            out.push_back(effect);
+        }
     }
     return out;
 }
