@@ -2,6 +2,8 @@
 
 #include "app/AppRuntime.h"
 #include "app/demo/DemoDriver.h"
+#include "app/record/RecordingClock.h"
+#include "app/record/SessionRecorder.h"
 
 #include <charconv>
 #include <csignal>
@@ -11,6 +13,7 @@
 #include <thread>
 
 #include "frontend/FrontEnd.h"
+#include "platform/ads/AdKindSettings.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scenefile/SceneLibrary.h"
@@ -66,6 +69,17 @@ int App::run() {
     } else {
         clock = std::make_unique<RealClock>();
     }
+    if (!options_.record.empty()) {
+        auto recording = std::make_unique<RecordingClock>(std::move(clock));
+        recordingClock_ = recording.get();
+        clock = std::move(recording);
+        recorder_ = std::make_unique<SessionRecorder>(options_.record);
+        if (!recorder_->open(error)) {
+            std::cerr << "quorvik: --record: " << error << "\n";
+            return 1;
+        }
+    }
+    seed_ = seed;
     runtime_ = AppRuntime::create(std::move(clock), seed, settings);
     if (!chooseStartScene()) {
         return 2;
@@ -82,9 +96,13 @@ int App::run() {
     if (!options_.demo.empty()) {
         startDemo();
     }
-    const bool ok = loop();
+    bool ok = loop();
     if (demo_) {
         demo_->end(*runtime_);
+    }
+    if (recorder_ && !recorder_->end(*runtime_)) {
+        std::cerr << "quorvik: --record: " << options_.record << " was not written completely\n";
+        ok = false;
     }
     runtime_->shutdown();
     return ok ? 0 : 1;
@@ -190,6 +208,14 @@ bool App::loop() {
     if (startScene_ >= 0 && startScene_ != BuildTable::kFirstLoading) {
         runtime_->scenes().load(startScene_);
     }
+    if (recorder_) {
+        SessionRecorder::Start start;
+        start.seed = seed_;
+        start.adShowSeconds = AdKindSettings::kAppShowSeconds;
+        start.adsOption = options_.ads;
+        start.startScene = startScene_ != BuildTable::kFirstLoading ? startScene_ : -1;
+        recorder_->begin(*runtime_, start);
+    }
     const auto framePeriod = std::chrono::microseconds(16667);
     auto next = std::chrono::steady_clock::now();
     for (std::uint64_t n = 0; !stopRequested && !runtime_->quitRequested(); ++n) {
@@ -204,6 +230,9 @@ bool App::loop() {
             demo_->beforeFrame(*runtime_);
         }
         runtime_->frame();
+        if (recorder_) {
+            recorder_->afterFrame(*runtime_, recordingClock_->last());
+        }
         if (demo_) {
             demo_->afterFrame(*runtime_);
             if (demo_->finished()) {

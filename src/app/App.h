@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -8,6 +9,8 @@
 namespace quorvik {
 
 class DemoDriver;
+class RecordingClock;
+class SessionRecorder;
 class FrontEnd;
 class Runtime;
 
@@ -45,6 +48,11 @@ class App {
     int startScene_ = -1;
     std::filesystem::path dataFolder_;
     std::unique_ptr<DemoDriver> demo_;
+    // With --record: the session's writer and the clock whose times it writes.
+    std::unique_ptr<SessionRecorder> recorder_;
+    RecordingClock* recordingClock_ = nullptr;
+    std::uint64_t seed_ = 0;
+    bool startRecording();
 };
 
 }  // namespace quorvik

@@ -10,6 +10,75 @@ namespace quorvik {
 
 namespace {
 
+// "--frames 0" and the like: the option's own rule in plain words, before the parser's
+// general message. Texts that are no number are left to the parser.
+std::string zeroCount(int argc, char** argv) {
+    struct Rule {
+        const char* option;
+        const char* message;
+    };
+    constexpr Rule kRules[] = {{"--frames", "--frames must be 1 or more"},
+                               {"--seconds", "--seconds must be above 0"},
+                               {"--monkey", "--monkey must be 1 or more"}};
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        for (const Rule& rule : kRules) {
+            std::string_view value;
+            if (word == rule.option && i + 1 < argc) {
+                value = argv[i + 1];
+            } else if (word.starts_with(std::string(rule.option) + "=")) {
+                value = word.substr(std::string_view(rule.option).size() + 1);
+            } else {
+                continue;
+            }
+            const std::string text(value);
+            char* end = nullptr;
+            const double number = std::strtod(text.c_str(), &end);
+            if (!text.empty() && end == text.c_str() + text.size() && number <= 0.0) {
+                return rule.message;
+            }
+        }
+    }
+    return {};
+}
+
+// "WxH" written with digits only, whatever their values.
+bool digitsBySide(const std::string& text) {
+    const auto x = text.find('x');
+    const auto digits = [](std::string_view side) {
+        return !side.empty() && side.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return x != std::string::npos && digits(std::string_view(text).substr(0, x)) &&
+           digits(std::string_view(text).substr(x + 1));
+}
+
+// An option that the chosen mode would silently ignore; empty when every one given acts.
+std::string unusedOption(const AppOptions& o, bool sizeGiven) {
+    if (!o.scenario.empty()) {
+        const std::pair<bool, const char*> ignored[] = {{o.frames.has_value(), "--frames"},
+                                                        {o.seconds.has_value(), "--seconds"},
+                                                        {!o.demo.empty(), "--demo"},
+                                                        {!o.screenshot.empty(), "--screenshot"},
+                                                        {!o.scene.empty(), "--scene"},
+                                                        {!o.ads.empty(), "--ads"},
+                                                        {sizeGiven, "--size"},
+                                                        {!o.record.empty(), "--record"}};
+        for (const auto& [given, name] : ignored) {
+            if (given) {
+                return std::string(name) +
+                       " does nothing with --scenario (the scenario sets its own run up)";
+            }
+        }
+    }
+    if (!o.record.empty() && o.headless) {
+        return "--record records a session in the window: not with --headless";
+    }
+    if (o.seconds && o.demo.empty()) {
+        return "--seconds does nothing without --demo (use --frames N to bound a run)";
+    }
+    return {};
+}
+
 // CLI11 would read "-1" as a huge seed and a count past 64 bits as the largest one: every
 // number here must be written plainly and fit.
 CLI::Validator wholeNumber(bool positive) {
@@ -50,6 +119,11 @@ CLI::Validator demoLength() {
 }  // namespace
 
 bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
+    if (const std::string plain = zeroCount(argc, argv); !plain.empty()) {
+        std::cerr << "quorvik: " << plain << "\n";
+        exitCode = 2;
+        return false;
+    }
     CLI::App cli{"Quorvik: a hub page and two casual games."};
     cli.add_flag("--headless", out.headless, "Run without a window, audio or network");
     cli.add_option("--frames", out.frames, "Run N frames, then exit")->check(wholeNumber(true));
@@ -76,6 +150,8 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
     cli.add_option("--size", size, "Window size in points, WxH (default 540x960)");
     cli.add_option("--screenshot", out.screenshot,
                    "With --frames N: write frame N of the window to this PNG file and exit");
+    cli.add_option("--record", out.record,
+                   "In the window: write the session to FILE as a scenario that replays it");
     cli.add_flag("--no-effects", out.noEffects,
                  "Draw the cameras without their post effects (F4 switches them in the window)");
     std::string describe;
@@ -98,7 +174,17 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
         return false;
     }
     if (!size.empty() && !parseSize(size, out.width, out.height)) {
-        std::cerr << "quorvik: --size " << size << ": give it as WxH, such as 540x960\n";
+        if (digitsBySide(size)) {
+            std::cerr << "quorvik: --size " << size << ": each side must be from 1 to "
+                      << kLargestSide << "\n";
+        } else {
+            std::cerr << "quorvik: --size " << size << ": give it as WxH, such as 540x960\n";
+        }
+        exitCode = 2;
+        return false;
+    }
+    if (const std::string unused = unusedOption(out, !size.empty()); !unused.empty()) {
+        std::cerr << "quorvik: " << unused << "\n";
         exitCode = 2;
         return false;
     }
@@ -114,7 +200,7 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
 }
 
 bool AppOptions::parseSize(const std::string& text, int& width, int& height) {
-    constexpr int kLargest = 16384;
+    constexpr int kLargest = kLargestSide;
     const auto x = text.find('x');
     if (x == std::string::npos) {
         return false;

@@ -24,6 +24,8 @@ struct AppOptions {
     int height = 960;
     // With --frames: the last frame is written to this PNG file, then the app exits.
     std::string screenshot;
+    // --record FILE: the window session is written there as a scenario that replays it.
+    std::string record;
     // --monkey EVENTS: that many random events over every scene, headless.
     std::optional<std::uint64_t> monkey;
     // --no-effects: cameras draw without their post effects.
@@ -38,7 +40,8 @@ struct AppOptions {
     // Parses argv. On --help it prints the help and sets exitCode 0; on a wrong option it prints
     // what is wrong and sets exitCode 2. Returns false when the program should exit.
     static bool parse(int argc, char** argv, AppOptions& out, int& exitCode);
-    // Reads "WxH" (each side 1 to 16384); false for anything else.
+    static constexpr int kLargestSide = 16384;
+    // Reads "WxH" (each side 1 to kLargestSide); false for anything else.
     static bool parseSize(const std::string& text, int& width, int& height);
 };
 

@@ -104,6 +104,7 @@ TEST_F(GapRulesTest, RecycleDropsTheSetBy200AndReRollsEveryRingWithAGap) {
     int sampled = 0;
     int opened = 0;
     bool firstRingHadSolid = false;
+    bool solidWithoutEdge = false;
     std::set<int> headings;
     for (int round = 0; round < 20; ++round) {
         for (SceneObject* set : stack) {
@@ -126,8 +127,13 @@ TEST_F(GapRulesTest, RecycleDropsTheSetBy200AndReRollsEveryRingWithAGap) {
                 for (int i = 0; i < kSegments - 1; ++i) {
                     ++sampled;
                     opened += isGap(*segments[static_cast<std::size_t>(i)]) ? 1 : 0;
-                    EXPECT_EQ(edgeShown(*segments[static_cast<std::size_t>(i)]),
-                              !isGap(*segments[static_cast<std::size_t>(i)]));
+                    // A gap hides its edge; a reset brings back only the segment's own
+                    // renderer, so a segment solid again keeps its edge hidden.
+                    const auto& segment = *segments[static_cast<std::size_t>(i)];
+                    if (isGap(segment)) {
+                        EXPECT_FALSE(edgeShown(segment));
+                    }
+                    solidWithoutEdge = solidWithoutEdge || (!isGap(segment) && !edgeShown(segment));
                 }
             }
             for (const SetPositionCoins* holder : set->getInChildren<SetPositionCoins>(true)) {
@@ -137,6 +143,7 @@ TEST_F(GapRulesTest, RecycleDropsTheSetBy200AndReRollsEveryRingWithAGap) {
             }
         }
     }
+    EXPECT_TRUE(solidWithoutEdge) << "a reset must not bring back child 0";
     // After its first recycle the first ring is an ordinary ring: it can hold solid segments.
     EXPECT_TRUE(firstRingHadSolid);
     // A re-rolled segment opens with chance 7/15 (the start roll's is 13/25).

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
 
 #include "drop/PlaySceneFixture.h"
 #include "drop/menu/AudioManager.h"
+#include "drop/run/CameraController.h"
 #include "drop/run/GameManager.h"
 #include "drop/run/PlayerController.h"
 #include "drop/run/PullPlatforms.h"
@@ -275,6 +277,36 @@ TEST_F(PlayerControllerTest, PowerModeLasts5SecondsFromTheFirstPickup) {
     EXPECT_FALSE(manager->powerProgress->activeSelf());
     const Vec3 facing = ballModel()->transform().localRotation() * Vec3::forward();
     EXPECT_NEAR(facing.z, -1.0f, 1e-4f);
+}
+
+// The crash shake swings the camera about where the fall stopped and settles exactly there
+// when its time is up; without a shake set, the camera does not move at the crash.
+TEST_F(PlayerControllerTest, CameraShakesAtTheCrashAndComesBackToRest) {
+    for (SceneObject* set : sets()) {
+        set->setActive(false);
+    }
+    SceneObject& camera = object("Main Camera");
+    auto& follow = *camera.get<CameraController>();
+    for (const float seconds : {0.0f, 0.25f}) {
+        follow.shakeSeconds = seconds;
+        follow.shakeAmount = 0.3f;
+        ball->playerFall = true;
+        frames(3);
+        ball->playerFall = false;
+        const Vec3 rest = camera.transform().position();
+        float widest = 0.0f;
+        for (int i = 0; i < 20; ++i) {
+            frames(1);
+            widest = std::max(widest, Vec3::distance(camera.transform().position(), rest));
+        }
+        EXPECT_EQ(camera.transform().position(), rest) << seconds << " s of shake";
+        if (seconds > 0.0f) {
+            EXPECT_GT(widest, 0.05f);
+            EXPECT_LE(widest, 0.3f * 1.2f);
+        } else {
+            EXPECT_EQ(widest, 0.0f);
+        }
+    }
 }
 
 }  // namespace

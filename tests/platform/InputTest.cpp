@@ -5,6 +5,8 @@
 #include "platform/math/Ray.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Viewport.h"
+#include "platform/time/FixedClock.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Ui.h"
@@ -17,7 +19,8 @@ namespace {
 // Writes the pointer steps it receives, with the "Mouse X" of each drag frame.
 class PointerJournal : public Behaviour {
   public:
-    static void describe(ClassInfo&) {}
+    static void describe(ClassInfo& c) { c.op("Clicked", &PointerJournal::Clicked); }
+    void Clicked() { journal->push_back("click"); }
     Journal* journal = nullptr;
     Input* input = nullptr;
     void onPointerPress() override { journal->push_back("press"); }
@@ -194,7 +197,9 @@ TEST_F(InputTest, ColliderUnderThePointerGetsPressDragsAndRelease) {
     EXPECT_TRUE(journal.empty());
 }
 
-TEST_F(InputTest, UiGraphicTakesThePressBeforeTheWorld) {
+// A press is reported to the collider under it whatever UI is drawn over it, and a button
+// there still gets its click: the two receivers are independent.
+TEST_F(InputTest, UiAndColliderUnderThePointerBothTakeThePress) {
     FakePicker picker;
     input->setPicker(&picker);
     runtime->addService<Ui>();
@@ -209,18 +214,88 @@ TEST_F(InputTest, UiGraphicTakesThePressBeforeTheWorld) {
     SceneObject& panel = world().create("panel", &canvas);
     panel.add<UiRect>(Vec2{400, 400});
     panel.add<Image>();
+    auto& counter = panel.add<PointerJournal>();
+    counter.journal = &journal;
+    counter.input = input;
+    panel.add<Button>().bindClick(counter, "Clicked");
 
     script->press({540, 960});  // on the panel
     runtime->frame();
+    script->moveBy({10, 0});
+    runtime->frame();
     script->release();
     runtime->frame();
-    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(journal, (Journal{"press", "drag 0", "drag 10", "click", "release"}));
 
+    journal.clear();
     script->press({100, 100});  // beside it
     runtime->frame();
     script->release();
     runtime->frame();
     EXPECT_EQ(journal, (Journal{"press", "drag 0", "release"}));
+}
+
+// Where the main view has no collider under the pointer, another camera's view is tried: a
+// panel that only that camera shows still takes the press.
+TEST_F(InputTest, PressReachesAColliderThatOnlyAnotherCameraShows) {
+    struct PanelPicker : PointerPicker {
+        SceneObject* panel = nullptr;
+        SceneObject* pick(const Ray& ray, float) override {
+            return ray.origin.x > 50.0f ? panel : nullptr;
+        }
+    } picker;
+    input->setPicker(&picker);
+    world().create("main").add<Camera>().isMain = true;
+    SceneObject& side = world().create("panel camera");
+    side.add<Camera>().drawOrder = 1;
+    side.transform().setPosition({100, 0, 0});
+    SceneObject& panel = world().create("panel");
+    auto& recorder = panel.add<PointerJournal>();
+    recorder.journal = &journal;
+    recorder.input = input;
+    picker.panel = &panel;
+
+    script->press({540, 960});
+    runtime->frame();
+    script->release();
+    runtime->frame();
+    EXPECT_EQ(journal, (Journal{"press", "drag 0", "release"}));
+
+    journal.clear();
+    side.get<Camera>()->setEnabled(false);
+    script->press({540, 960});
+    runtime->frame();
+    EXPECT_TRUE(journal.empty()) << "a camera that is off shows nothing";
+}
+
+// The same finger travel turns a reader of the axis (axis x frame time) by the same amount at
+// every frame rate; at 60 frames per second the axis is exactly the reference value.
+TEST_F(InputTest, MouseXTotalOverAFrameTimeIsTheSameAtEveryFrameRate) {
+    auto& viewport = runtime->addService<Viewport>();
+    viewport.setSize(1080, 1920);
+    struct Case {
+        double fps;
+        int frames;
+    };
+    for (const Case c : {Case{60, 12}, Case{30, 6}, Case{144, 30}}) {
+        static_cast<FixedClock&>(runtime->clock()).setStep(1.0 / c.fps);
+        script->press({100, 500});
+        runtime->frame();
+        // 120 pixels over 0.2 s of dragging, evenly.
+        float total = 0.0f;
+        for (int i = 0; i < c.frames; ++i) {
+            script->moveBy({120.0f / static_cast<float>(c.frames), 0});
+            runtime->frame();
+            total += input->axis("Mouse X") * runtime->time().frameTime();
+        }
+        script->release();
+        runtime->frame();
+        EXPECT_NEAR(total, 12.0f / 60.0f, 1e-5f) << c.fps << " frames per second";
+        if (c.fps == 60) {
+            EXPECT_EQ(Input::axisFrameFactor(runtime->time().unscaledFrameTime()), 1.0f);
+        }
+    }
+    EXPECT_EQ(Input::axisFrameFactor(0.0f), 1.0f) << "a frame without time";
 }
 
 }  // namespace

@@ -196,6 +196,40 @@ TEST_F(UiTest, CanvasFitsTheReferenceScreenIntoTheViewport) {
     }
 }
 
+// A full-screen shade catches a press anywhere on a screen of any shape, bands beyond the
+// reference area included; a plain box of the reference size leaves those bands free.
+TEST_F(UiTest, FullScreenBoxCoversEveryScreenShape) {
+    struct Case {
+        int width;
+        int height;
+        Vec2 press;
+    };
+    auto& viewport = runtime->addService<Viewport>();
+    SceneObject& shade = button("shade", *canvas, {}, {1080, 1920});
+    for (const Case c : {Case{1080, 2400, {2, 2}}, Case{1080, 2400, {1078, 2398}},
+                         Case{1536, 2048, {2, 1024}}, Case{1536, 2048, {1534, 3}}}) {
+        viewport.setSize(c.width, c.height);
+        for (const bool fill : {true, false}) {
+            shade.get<UiRect>()->fillScreen = fill;
+            journal.clear();
+            tap(c.press);
+            EXPECT_EQ(journal, fill ? Journal{"shade"} : Journal{})
+                << c.width << " x " << c.height << " at " << c.press.x << ", " << c.press.y
+                << (fill ? " full screen" : " reference size");
+        }
+        shade.get<UiRect>()->fillScreen = true;
+        const Vec2 box = shade.get<UiRect>()->boxSize(*canvas->get<Canvas>());
+        const float scale = canvas->get<Canvas>()->scale();
+        EXPECT_NEAR(box.x * scale, static_cast<float>(c.width), 0.5f);
+        EXPECT_NEAR(box.y * scale, static_cast<float>(c.height), 0.5f);
+    }
+    // A shade parked at scale 0 still catches nothing.
+    shade.transform().setLocalScale({0, 0, 0});
+    journal.clear();
+    tap({2, 2});
+    EXPECT_TRUE(journal.empty());
+}
+
 TEST(ImageFill, AmountIsKeptWithinZeroAndOne) {
     struct Case {
         float set;

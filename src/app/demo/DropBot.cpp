@@ -163,9 +163,10 @@ void DropBot::steer(Runtime& runtime, ScriptedInputSource& h) {
         return;
     }
     // The ball turns by -"Mouse X" x rotateSpeed x frame time degrees; "Mouse X" is the move in
-    // pixels of a 1080-wide screen times 0.1.
+    // pixels of a 1080-wide screen times 0.1 times the axis's frame factor.
     const float mouseX = -wantedTurn(runtime) / (drag->rotateSpeed * dt);
-    const float dx = mouseX / Input::kAxisScale * screen.x / Input::kAxisReferenceWidth;
+    const float factor = Input::axisFrameFactor(runtime.time().unscaledFrameTime());
+    const float dx = mouseX / Input::kAxisScale * screen.x / Input::kAxisReferenceWidth / factor;
     const Vec2 next{h.position().x + dx, h.position().y};
     if (next.x < screen.x * kEdgeShare || next.x > screen.x * (1.0f - kEdgeShare)) {
         h.release();

@@ -17,8 +17,19 @@ using Words = ScenarioWords;
 
 void addRestart(ScenarioCommands& t) {
     t.addCommand(
-        "restart", [](const Words& a) { return ScenarioArgs::count(a, 0, 0, "restart"); },
-        [](ScenarioRunner& r, const Words&) {
+        "restart",
+        [](const Words& a) {
+            auto e = ScenarioArgs::count(a, 0, 2, "restart [seed N]");
+            if (e.empty() && !a.empty()) {
+                e = a.size() == 2 && a[0].text == "seed" ? ScenarioArgs::wholeNumber(a[1])
+                                                         : std::string("usage: restart [seed N]");
+            }
+            return e;
+        },
+        [](ScenarioRunner& r, const Words& a) {
+            if (a.size() == 2) {
+                r.setSeed(ScenarioArgs::toWhole(a[1]));
+            }
             std::string error;
             if (!r.restart(error)) {
                 r.record({false, "the app did not start again: " + error});

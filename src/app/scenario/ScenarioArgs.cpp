@@ -100,10 +100,15 @@ std::string ScenarioArgs::fieldPath(const ScenarioToken& token) {
     if (!ScenarioPath::parse(token.text, path, error)) {
         return error;
     }
-    if (!path.hasMember()) {
+    if (!path.hasMember() && path.onMember.empty()) {
         return "expected CLASS.FIELD, not " + token.text;
     }
-    path.field(error);
+    if (path.hasMember()) {
+        path.field(error);
+    }
+    if (error.empty() && !path.onMember.empty()) {
+        path.onField(error);
+    }
     return error;
 }
 
@@ -132,7 +137,7 @@ std::string ScenarioArgs::objectPath(const ScenarioToken& token) {
     if (!ScenarioPath::parse(token.text, path, error)) {
         return error;
     }
-    return path.hasMember() ? fieldPath(token) : componentPath(token);
+    return path.hasMember() || !path.onMember.empty() ? fieldPath(token) : componentPath(token);
 }
 
 double ScenarioArgs::toNumber(const ScenarioToken& token) {

@@ -149,16 +149,8 @@ void addText(ScenarioCommands& t) {
         });
 }
 
-// The object a check names: a quoted object name, a component, or a reference field.
 SceneObject* objectOf(ScenarioRunner& r, const ScenarioToken& word, std::string& error) {
-    if (word.quoted) {
-        SceneObject* o = r.objectNamed(word.text);
-        if (o == nullptr) {
-            error = "no object named \"" + word.text + "\"";
-        }
-        return o;
-    }
-    return r.object(ScenarioArgs::toPath(word), error);
+    return ScenarioChecks::objectOf(r, word, error);
 }
 
 void addActive(ScenarioCommands& t) {
@@ -475,6 +467,18 @@ void addReturns(ScenarioCommands& t) {
 }
 
 }  // namespace
+
+SceneObject* ScenarioChecks::objectOf(ScenarioRunner& r, const ScenarioToken& word,
+                                      std::string& error) {
+    if (word.quoted) {
+        SceneObject* o = r.objectNamed(word.text);
+        if (o == nullptr) {
+            error = "no object named \"" + word.text + "\"";
+        }
+        return o;
+    }
+    return r.object(ScenarioArgs::toPath(word), error);
+}
 
 void ScenarioChecks::addTo(ScenarioCommands& table) {
     addScene(table);

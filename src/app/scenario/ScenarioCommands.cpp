@@ -4,6 +4,7 @@
 #include "app/scenario/ScenarioChecks.h"
 #include "app/scenario/ScenarioDriveCommands.h"
 #include "app/scenario/ScenarioInputCommands.h"
+#include "app/scenario/ScenarioLookChecks.h"
 #include "app/scenario/ScenarioSetupCommands.h"
 #include "app/scenario/ScenarioWorldCommands.h"
 
@@ -18,6 +19,7 @@ const ScenarioCommands& ScenarioCommands::shared() {
         ScenarioWorldCommands::addTo(t);
         ScenarioChecks::addTo(t);
         ScenarioAppCommands::addTo(t);
+        ScenarioLookChecks::addTo(t);
         return t;
     }();
     return table;

@@ -182,17 +182,29 @@ void clickButton(ScenarioRunner& r, Button& target) {
     r.frames(1);
 }
 
+// The camera that shows `o` on screen, in the order the pointer tries them; nullptr when none.
+Camera* cameraShowing(ScenarioRunner& r, const SceneObject& o) {
+    for (Camera* c : Camera::pointerOrder(r.runtime().world())) {
+        const Vec3 at = c->worldToScreenPoint(o.transform().position());
+        const Vec2 size = c->pixelSize();
+        if (at.z > 0.0f && at.x >= 0.0f && at.y >= 0.0f && at.x <= size.x && at.y <= size.y) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
 void clickInTheWorld(ScenarioRunner& r, SceneObject& o) {
-    Camera* camera = Camera::main(r.runtime().world());
-    if (camera == nullptr) {
+    if (Camera::main(r.runtime().world()) == nullptr) {
         r.note("the click hit nothing: there is no main camera");
         return;
     }
-    const Vec3 at = camera->worldToScreenPoint(o.transform().position());
-    if (at.z <= 0.0f) {
-        r.note("the click hit nothing: \"" + o.name() + "\" is behind the camera");
+    const Camera* camera = cameraShowing(r, o);
+    if (camera == nullptr) {
+        r.note("the click hit nothing: no camera shows \"" + o.name() + "\"");
         return;
     }
+    const Vec3 at = camera->worldToScreenPoint(o.transform().position());
     hands(r).press({at.x, at.y});
     r.frames(1);
     hands(r).release();

@@ -59,8 +59,17 @@ bool parseMember(std::string_view text, ScenarioPath& out, std::string& error) {
 bool ScenarioPath::parse(std::string_view text, ScenarioPath& out, std::string& error) {
     out = ScenarioPath{};
     if (const std::size_t colon = text.rfind(':'); colon != std::string_view::npos) {
-        out.onClass = std::string(text.substr(colon + 1));
+        std::string_view on = text.substr(colon + 1);
         text = text.substr(0, colon);
+        if (const std::size_t dot = on.find('.'); dot != std::string_view::npos) {
+            out.onMember = std::string(on.substr(dot + 1));
+            on = on.substr(0, dot);
+            if (out.onMember.empty()) {
+                error = "a field name is missing after :" + std::string(on) + ".";
+                return false;
+            }
+        }
+        out.onClass = std::string(on);
         if (out.onClass.empty()) {
             error = "a class name is missing after :";
             return false;
@@ -121,6 +130,21 @@ const FieldInfo* ScenarioPath::field(std::string& error) const {
     return f;
 }
 
+const FieldInfo* ScenarioPath::onField(std::string& error) const {
+    const ClassInfo* info = Registry::shared().find(onClass);
+    const FieldInfo* f = info != nullptr ? info->findField(onMember) : nullptr;
+    if (f == nullptr) {
+        error = onClass + " has no field " + onMember;
+    }
+    return f;
+}
+
+ScenarioPath ScenarioPath::withoutOnMember() const {
+    ScenarioPath base = *this;
+    base.onMember.clear();
+    return base;
+}
+
 std::string ScenarioPath::text() const {
     std::string out = className;
     if (!objectName.empty()) {
@@ -137,6 +161,9 @@ std::string ScenarioPath::text() const {
     }
     if (!onClass.empty()) {
         out += fmt::format(":{}", onClass);
+    }
+    if (!onMember.empty()) {
+        out += fmt::format(".{}", onMember);
     }
     return out;
 }

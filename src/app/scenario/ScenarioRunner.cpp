@@ -339,6 +339,9 @@ Behaviour* ScenarioRunner::component(const ScenarioPath& path, std::string& erro
 }
 
 bool ScenarioRunner::read(const ScenarioPath& path, Value& out, std::string& error) const {
+    if (!path.onMember.empty()) {
+        return readThrough(path, out, error);
+    }
     const FieldInfo* field = path.field(error);
     if (field == nullptr) {
         return false;
@@ -372,7 +375,29 @@ bool ScenarioRunner::read(const ScenarioPath& path, Value& out, std::string& err
     return true;
 }
 
+bool ScenarioRunner::readThrough(const ScenarioPath& path, Value& out, std::string& error) const {
+    const FieldInfo* field = path.onField(error);
+    Behaviour* c = field != nullptr ? componentOn(path.withoutOnMember(), error) : nullptr;
+    if (c == nullptr) {
+        return false;
+    }
+    out = field->read(field->isStatic ? nullptr : c, -1);
+    return true;
+}
+
 SceneObject* ScenarioRunner::object(const ScenarioPath& path, std::string& error) const {
+    if (!path.onMember.empty()) {
+        Value v;
+        if (!readThrough(path, v, error)) {
+            return nullptr;
+        }
+        auto* o = std::get_if<SceneObject*>(&v);
+        if (o == nullptr || *o == nullptr) {
+            error = path.text() + (o == nullptr ? " is not a reference" : " is empty");
+            return nullptr;
+        }
+        return *o;
+    }
     if (!path.hasMember()) {
         Behaviour* b = component(path, error);
         return b != nullptr ? &b->object() : nullptr;

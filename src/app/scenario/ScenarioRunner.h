@@ -67,6 +67,8 @@ class ScenarioRunner {
     // Ends the app and starts it again on the same data folder, with the first scene loaded
     // (as a player closing and reopening it). False, with `error`, when the store cannot open.
     bool restart(std::string& error);
+    // The seed the next restart starts the random generator with.
+    void setSeed(std::uint64_t seed) { seed_ = seed; }
     // Records the outcome of the check on the current line.
     void record(const CheckResult& result);
     // A line about the current command that is not a check ("NOTE FILE:LINE: text").
@@ -76,6 +78,8 @@ class ScenarioRunner {
     Behaviour* component(const ScenarioPath& path, std::string& error) const;
     // The value of the field a path names, after its index and child steps.
     bool read(const ScenarioPath& path, Value& out, std::string& error) const;
+    // A field of the component that `:Class` names on a referenced object.
+    bool readThrough(const ScenarioPath& path, Value& out, std::string& error) const;
     // The object a path names: with a field, the object the field refers to (after child
     // steps); without one, the component's own object.
     SceneObject* object(const ScenarioPath& path, std::string& error) const;

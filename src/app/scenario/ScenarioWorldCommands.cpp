@@ -152,6 +152,13 @@ void addAds(ScenarioCommands& t) {
             return e.empty() ? ScenarioArgs::oneOf(a[0], {"finished", "skipped", "failed"}) : e;
         },
         [](ScenarioRunner& r, const Words& a) { applyAds(r, "video=" + a[0].text); });
+    t.addCommand(
+        "ads-option",
+        [](const Words& a) {
+            auto e = ScenarioArgs::count(a, 1, 1, "ads-option \"SETTINGS\"");
+            return e.empty() && !a[0].quoted ? std::string("the settings are a quoted text") : e;
+        },
+        [](ScenarioRunner& r, const Words& a) { applyAds(r, a[0].text); });
 }
 
 void addPush(ScenarioCommands& t) {

@@ -1,5 +1,6 @@
 #include "drop/run/RingController.h"
 
+#include "drop/run/RotateSet.h"
 #include "drop/run/WheelHandler.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Random.h"
@@ -49,12 +50,8 @@ void RingController::reset() {
         }
         r->setEnabled(true);
     }
-    // The edge on child 0 goes off with a gap; a segment that is solid again shows it again.
-    if (SceneObject* edge = object().child(0)) {
-        if (auto* r = edge->get<MeshRenderer>()) {
-            r->setEnabled(true);
-        }
-    }
+    // Only the segment's own renderer: child 0 stays as the last gap left it, so a solid
+    // segment must look whole without it.
 }
 
 void RingController::makeGap() {
@@ -84,6 +81,7 @@ void RingController::onStarted() {
         }
     }
     if (firstring == 1) {
+        openIfFirstPressCame();
         return;
     }
     if (opens(b)) {
@@ -91,6 +89,17 @@ void RingController::onStarted() {
     }
     if (a == 1 && renderer() != nullptr && renderer()->enabled()) {
         makeGap();
+    }
+}
+
+void RingController::openIfFirstPressCame() {
+    // A press in the frame the scene loads reaches the set before this segment has started;
+    // the set has then handled it already and the reset above must not close the ring again.
+    const RotateSet* set = object().getInParent<RotateSet>();
+    if (set != nullptr && set->firstTouch != 0) {
+        if (MeshRenderer* r = renderer()) {
+            r->setEnabled(false);
+        }
     }
 }
 

@@ -28,6 +28,7 @@ class RingController : public Behaviour {
   private:
     void reset();
     void makeGap();
+    void openIfFirstPressCame();
     WheelHandler* ring() const;
     MeshRenderer* renderer() const;
 };

@@ -106,21 +106,22 @@ void UiRenderer::drawObject(const Runtime& runtime, const Canvas& canvas, SceneO
     const UiRect* rect = object.get<UiRect>();
     if (rect != nullptr && rect->isActiveAndEnabled()) {
         const Frame f = frameOf(canvas, object);
+        const Vec2 size = rect->boxSize(canvas);
         // A box scaled to nothing (a parked popup) draws nothing.
         if (std::abs(f.ex.x * f.ey.y - f.ex.y * f.ey.x) > 1e-8f) {
             for (const Image* image : object.getAll<Image>()) {
                 if (image->isActiveAndEnabled()) {
-                    drawImage(*image, *rect, f, style);
+                    drawImage(*image, size, f, style);
                 }
             }
             for (const RawImage* image : object.getAll<RawImage>()) {
                 if (image->isActiveAndEnabled()) {
-                    drawRawImage(*image, *rect, f, style);
+                    drawRawImage(*image, size, f, style);
                 }
             }
             for (const TextLabel* label : object.getAll<TextLabel>()) {
                 if (label->isActiveAndEnabled()) {
-                    drawLabel(*label, *rect, f, canvas.scale(), style);
+                    drawLabel(*label, size, f, canvas.scale(), style);
                 }
             }
         }
@@ -179,36 +180,36 @@ void UiRenderer::drawRadial(GLuint texture, const Vec2& size, float amount, cons
     }
 }
 
-void UiRenderer::drawImage(const Image& image, const UiRect& rect, const Frame& f, const Style& s) {
+void UiRenderer::drawImage(const Image& image, const Vec2& size, const Frame& f, const Style& s) {
     const GlTexture& texture =
         image.picture.empty() ? textures_.white() : textures_.get(image.picture);
     const Color colour = dimmed(image.color(), s.dim);
     const float amount = image.fillMethod == FillMethod::None ? 1.0f : image.fillAmount();
-    const Vec2 half = rect.size * 0.5f;
+    const Vec2 half = size * 0.5f;
     if (amount <= 0.0f || colour.a <= 0.0f) {
         return;
     }
     if (image.fillMethod == FillMethod::Radial && amount < 1.0f) {
-        drawRadial(texture.id, rect.size, amount, f, colour);
+        drawRadial(texture.id, size, amount, f, colour);
     } else if (image.fillMethod == FillMethod::Horizontal && amount < 1.0f) {
-        drawLocalRect(texture.id, f, -half, {-half.x + rect.size.x * amount, half.y}, {0, 0},
+        drawLocalRect(texture.id, f, -half, {-half.x + size.x * amount, half.y}, {0, 0},
                       {amount, 1}, colour);
     } else if (texture.border > 0) {
-        drawSliced(texture, rect.size, f, colour);
+        drawSliced(texture, size, f, colour);
     } else {
         drawLocalRect(texture.id, f, -half, half, {0, 0}, {1, 1}, colour);
     }
 }
 
-void UiRenderer::drawRawImage(const RawImage& image, const UiRect& rect, const Frame& f,
+void UiRenderer::drawRawImage(const RawImage& image, const Vec2& size, const Frame& f,
                               const Style& s) {
     const GlTexture& texture =
         image.picture.empty() ? textures_.white() : textures_.get(image.picture);
-    const Vec2 half = rect.size * 0.5f;
+    const Vec2 half = size * 0.5f;
     drawLocalRect(texture.id, f, -half, half, {0, 0}, {1, 1}, dimmed(image.color(), s.dim));
 }
 
-void UiRenderer::drawLabel(const TextLabel& label, const UiRect& rect, const Frame& f,
+void UiRenderer::drawLabel(const TextLabel& label, const Vec2& size, const Frame& f,
                            float canvasScale, const Style& s) {
     const Color colour = dimmed(label.color(), s.dim);
     if (label.text.empty() || colour.a <= 0.0f) {
@@ -225,7 +226,7 @@ void UiRenderer::drawLabel(const TextLabel& label, const UiRect& rect, const Fra
     const float unitsPerPixel = label.fontSize / static_cast<float>(pixels);
     const Vec2 box{static_cast<float>(texture->width) * unitsPerPixel,
                    static_cast<float>(texture->height) * unitsPerPixel};
-    const Vec2 min = alignedMin(rect.size, box, label.alignment);
+    const Vec2 min = alignedMin(size, box, label.alignment);
     // A soft drop shadow keeps light text legible over the bright tube.
     Frame shadow = f;
     const float drop = std::clamp(static_cast<float>(pixels) / 24.0f, 1.0f, 5.0f);

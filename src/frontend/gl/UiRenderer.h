@@ -53,9 +53,9 @@ class UiRenderer {
     void drawObject(const Runtime& runtime, const Canvas& canvas, SceneObject& object, Style style,
                     const Button* held);
     static Frame frameOf(const Canvas& canvas, const SceneObject& object);
-    void drawImage(const Image& image, const UiRect& rect, const Frame& f, const Style& s);
-    void drawRawImage(const RawImage& image, const UiRect& rect, const Frame& f, const Style& s);
-    void drawLabel(const TextLabel& label, const UiRect& rect, const Frame& f, float canvasScale,
+    void drawImage(const Image& image, const Vec2& size, const Frame& f, const Style& s);
+    void drawRawImage(const RawImage& image, const Vec2& size, const Frame& f, const Style& s);
+    void drawLabel(const TextLabel& label, const Vec2& size, const Frame& f, float canvasScale,
                    const Style& s);
     void drawSliced(const GlTexture& texture, const Vec2& size, const Frame& f,
                     const Color& colour);

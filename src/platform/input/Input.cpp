@@ -45,10 +45,14 @@ void Input::sampleInput(Runtime& runtime) {
     if (source_ != nullptr) {
         source_->poll(events_);
     }
+    if (listener_) {
+        listener_(events_);
+    }
     for (const InputEvent& e : events_) {
         apply(e);
     }
-    axisPerPixel_ = kAxisReferenceWidth / Viewport::sizeOf(runtime).x * kAxisScale;
+    axisPerPixel_ = kAxisReferenceWidth / Viewport::sizeOf(runtime).x * kAxisScale *
+                    axisFrameFactor(runtime.time().unscaledFrameTime());
     // Deliveries wait until every edge of the frame is latched, so the components they reach
     // read the whole frame's input.
     for (const PointerAction& a : actions_) {
@@ -58,7 +62,7 @@ void Input::sampleInput(Runtime& runtime) {
             releaseAt(runtime, a.at);
         }
     }
-    if (held_ && owner_ == Owner::World) {
+    if (held_ && worldPressed_) {
         deliver(pressed_.get(), PointerStep::Drag);
     }
 }
@@ -117,42 +121,56 @@ void Input::apply(const InputEvent& event) {
     }
 }
 
+float Input::axisFrameFactor(float unscaledFrameTime) {
+    // Not `<= 0`: a frame time that is no number must not reach the division either.
+    if (!(unscaledFrameTime > 0.0f)) {
+        return 1.0f;
+    }
+    return kAxisReferenceFrameTime / unscaledFrameTime;
+}
+
 void Input::pressAt(Runtime& runtime, const Vec2& at) {
     pressed_.reset();
-    owner_ = Owner::None;
-    if (Ui* ui = runtime.service<Ui>(); ui != nullptr && ui->pointerPressed(runtime, at)) {
-        owner_ = Owner::Ui;
-        return;
-    }
+    Ui* ui = runtime.service<Ui>();
+    uiPressed_ = ui != nullptr && ui->pointerPressed(runtime, at);
     SceneObject* hit = pick(runtime, at);
+    worldPressed_ = hit != nullptr;
     if (hit == nullptr) {
         return;
     }
-    owner_ = Owner::World;
     pressed_ = hit;
     deliver(hit, PointerStep::Press);
 }
 
 void Input::releaseAt(Runtime& runtime, const Vec2& at) {
-    const Owner owner = owner_;
+    const bool ui = uiPressed_;
+    const bool world = worldPressed_;
     SceneObject* pressed = pressed_.get();
-    owner_ = Owner::None;
+    uiPressed_ = false;
+    worldPressed_ = false;
     pressed_.reset();
-    if (owner == Owner::Ui) {
-        if (Ui* ui = runtime.service<Ui>()) {
-            ui->pointerReleased(runtime, at);
+    if (ui) {
+        if (Ui* service = runtime.service<Ui>()) {
+            service->pointerReleased(runtime, at);
         }
-    } else if (owner == Owner::World) {
+    }
+    if (world) {
         deliver(pressed, PointerStep::Release);
     }
 }
 
 SceneObject* Input::pick(Runtime& runtime, const Vec2& at) const {
-    Camera* camera = Camera::main(runtime.world());
-    if (picker_ == nullptr || camera == nullptr) {
+    if (picker_ == nullptr) {
         return nullptr;
     }
-    return picker_->pick(camera->screenPointToRay(at), camera->farClip - camera->nearClip);
+    // The main view first; where it has nothing under the pointer, a panel that only another
+    // camera shows (a menu's own 3D view) takes the press.
+    for (const Camera* c : Camera::pointerOrder(runtime.world())) {
+        if (SceneObject* hit = picker_->pick(c->screenPointToRay(at), c->farClip - c->nearClip)) {
+            return hit;
+        }
+    }
+    return nullptr;
 }
 
 float Input::axis(std::string_view name) const {

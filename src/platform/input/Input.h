@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,17 +24,24 @@ class SceneObject;
 // sampled once per frame from the input source, so a component reads the same values all
 // frame long and "went down" and "went up" are true for exactly one frame.
 //
-// The pointer is also delivered: a press goes first to the UI service, and only when no
-// graphic there takes it, to the object whose collider the picker finds on the ray from the
-// main camera through the pointer. That object's components get the press step, the drag step
-// on every frame while the press is held (the press frame included) and the release step.
+// The pointer is also delivered, to two independent receivers: the UI service (a button under
+// the pointer gets its click) and the object whose collider the picker finds on the ray from
+// the main camera through the pointer, whatever UI is drawn over it. That object's components
+// get the press step, the drag step on every frame while the press is held (the press frame
+// included) and the release step. So a full-screen overlay never keeps a drag from its pad.
 class Input : public RuntimeService {
   public:
     // "Mouse X" and "Mouse Y": the pointer's movement this frame in pixels of a reference
-    // screen 1080 pixels wide, times 0.1, so that a drag across the same share of the screen
-    // gives the same value on every screen size.
+    // screen 1080 pixels wide, times 0.1, times the reference frame time (1/60 s) over this
+    // frame's real (unscaled) time. Readers treat the axis as a speed and multiply it by the
+    // frame time, so the same finger travel across the same share of the screen gives the
+    // same total on every screen size and at every frame rate; at 60 frames per second the
+    // frame factor is exactly 1. A frame without time passing counts as a reference frame.
     static constexpr float kAxisReferenceWidth = 1080.0f;
     static constexpr float kAxisScale = 0.1f;
+    static constexpr float kAxisReferenceFrameTime = static_cast<float>(1.0 / 60.0);
+    // The frame factor of the axis for a frame of `unscaledFrameTime` seconds.
+    static float axisFrameFactor(float unscaledFrameTime);
 
     Input() = default;
     explicit Input(std::unique_ptr<InputSource> source) : source_(std::move(source)) {}
@@ -44,6 +52,11 @@ class Input : public RuntimeService {
     void setPicker(PointerPicker* picker) { picker_ = picker; }
 
     void sampleInput(Runtime& runtime) override;
+    // Told every frame's events as they came from the source, before they act (a session
+    // recorder listens here); empty to stop.
+    void setEventListener(std::function<void(const std::vector<InputEvent>&)> listener) {
+        listener_ = std::move(listener);
+    }
 
     bool pointerDown() const { return down_; }
     // Held at the end of the frame's input, or pressed during it (a tap that went down and
@@ -70,7 +83,6 @@ class Input : public RuntimeService {
     SceneObject* pressedObject() const { return pressed_.get(); }
 
   private:
-    enum class Owner { None, Ui, World };
     struct PointerAction {
         bool press;
         Vec2 at;
@@ -85,6 +97,7 @@ class Input : public RuntimeService {
 
     std::unique_ptr<InputSource> source_;
     PointerPicker* picker_ = nullptr;
+    std::function<void(const std::vector<InputEvent>&)> listener_;
     std::vector<InputEvent> events_;
     std::vector<PointerAction> actions_;
 
@@ -99,7 +112,8 @@ class Input : public RuntimeService {
     std::set<std::string, std::less<>> keysUp_;
     Vec3 acceleration_{0.0f, 0.0f, -1.0f};
 
-    Owner owner_ = Owner::None;
+    bool uiPressed_ = false;
+    bool worldPressed_ = false;
     Handle<SceneObject> pressed_;
     mutable std::set<std::string, std::less<>> unknownAxes_;
 };

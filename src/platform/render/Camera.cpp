@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -37,6 +38,22 @@ Camera* Camera::main(const World& world) {
         }
     }
     return first;
+}
+
+std::vector<Camera*> Camera::pointerOrder(const World& world) {
+    Camera* main = Camera::main(world);
+    std::vector<Camera*> out;
+    for (Camera* c : world.findComponents<Camera>()) {
+        if (c != main && c->isActiveAndEnabled()) {
+            out.push_back(c);
+        }
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->drawOrder > b->drawOrder; });
+    if (main != nullptr) {
+        out.insert(out.begin(), main);
+    }
+    return out;
 }
 
 std::vector<PostEffect*> Camera::postEffects() const {

@@ -36,6 +36,9 @@ class Camera : public Behaviour {
 
     // The first running camera marked isMain, else the first running camera, else nullptr.
     static Camera* main(const World& world);
+    // The running cameras in the order the pointer tries them: the main camera, then the
+    // others, the one drawn on top first.
+    static std::vector<Camera*> pointerOrder(const World& world);
 
     Vec2 pixelSize() const;
     float aspect() const;

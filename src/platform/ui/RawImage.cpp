@@ -7,7 +7,9 @@ namespace quorvik {
 void RawImage::describe(ClassInfo& c) {
     c.field("picture", &RawImage::picture)
         .field("touchReception", &RawImage::touchReception)
-        .field("color", &RawImage::color_);
+        .field("color", &RawImage::color_)
+        // The same picture under the name checks of a raw image's texture use.
+        .field("texture", &RawImage::picture);
 }
 
 }  // namespace quorvik
