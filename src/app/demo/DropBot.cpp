@@ -97,7 +97,10 @@ void DropBot::beforeFrame(Runtime& runtime) {
         tapAt(*h, Viewport::sizeOf(runtime) * 0.5f);
         return;
     }
-    tapButton(runtime, *h, "PlayAgain");
+    // After a death: decline the offer, then Retry on the game-over panel once it is in view.
+    if (!tapButton(runtime, *h, "Retry")) {
+        tapButton(runtime, *h, "NoThanks");
+    }
 }
 
 void DropBot::tapAt(ScriptedInputSource& h, const Vec2& at) {
@@ -106,13 +109,20 @@ void DropBot::tapAt(ScriptedInputSource& h, const Vec2& at) {
     cooldown_ = kTapCooldown;
 }
 
-void DropBot::tapButton(Runtime& runtime, ScriptedInputSource& h, const char* name) {
+bool DropBot::tapButton(Runtime& runtime, ScriptedInputSource& h, const char* name) {
     SceneObject* button = runtime.world().find(name);
-    Canvas* canvas = runtime.world().findComponent<Canvas>();
-    if (button == nullptr || canvas == nullptr) {
-        return;
+    const Canvas* canvas = button != nullptr ? button->getInParent<Canvas>() : nullptr;
+    if (canvas == nullptr) {
+        return false;
     }
-    tapAt(h, canvas->worldToScreen(button->transform().position()));
+    // Only a button that stands on the screen: pages wait off screen until they slide in.
+    const Vec2 at = canvas->worldToScreen(button->transform().position());
+    const Vec2 screen = Viewport::sizeOf(runtime);
+    if (at.x < 0.0f || at.y < 0.0f || at.x > screen.x || at.y > screen.y) {
+        return false;
+    }
+    tapAt(h, at);
+    return true;
 }
 
 float DropBot::wantedTurn(Runtime& runtime) {

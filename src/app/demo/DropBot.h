@@ -29,7 +29,8 @@ class DropBot : public DemoBot {
     void steer(Runtime& runtime, ScriptedInputSource& hands);
     // How many degrees the ball should turn this frame (positive: its heading grows).
     float wantedTurn(Runtime& runtime);
-    void tapButton(Runtime& runtime, ScriptedInputSource& hands, const char* name);
+    // Taps the named button where it stands, if it is on the screen.
+    bool tapButton(Runtime& runtime, ScriptedInputSource& hands, const char* name);
 
     struct Segment {
         const RingController* segment;
