@@ -97,6 +97,7 @@ bool App::openWindow() {
     // A counted run is a check or a benchmark: as fast as it can.
     window.paced = !options_.frames;
     window.windowInput = options_.demo.empty();
+    window.postEffects = !options_.noEffects;
     frontEnd_ = std::make_unique<FrontEnd>();
     std::string error;
     if (!frontEnd_->open(*runtime_, window, &error)) {
@@ -116,9 +117,9 @@ void App::startDemo() {
         seconds = kDefaultDemoSeconds;
     }
     if (startScene_ < 0) {
-        startScene_ = playSceneIndex();
+        startScene_ = options_.demo == "racer" ? sceneIndex(kRacerDemoSceneName) : playSceneIndex();
     }
-    demo_ = std::make_unique<DemoDriver>(std::cout, headless, seconds);
+    demo_ = std::make_unique<DemoDriver>(std::cout, options_.demo, headless, seconds);
 }
 
 bool App::prepareDataFolder() {
@@ -141,8 +142,12 @@ bool App::openSaveData() {
 }
 
 int App::playSceneIndex() const {
-    const SceneInfo* play = runtime_->scenes().find(kPlaySceneName);
-    return play != nullptr ? play->index : BuildTable::kFirstLoading;
+    return sceneIndex(kPlaySceneName);
+}
+
+int App::sceneIndex(const char* name) const {
+    const SceneInfo* scene = runtime_->scenes().find(std::string_view(name));
+    return scene != nullptr ? scene->index : BuildTable::kFirstLoading;
 }
 
 bool App::chooseStartScene() {

@@ -27,7 +27,11 @@ class App {
     bool chooseStartScene();
     // The drop game's play scene, which a plain start and a demo open.
     static constexpr const char* kPlaySceneName = "GamePlay";
+    // Where the racer's demo rides unless told: its first level.
+    static constexpr const char* kRacerDemoSceneName = "highWayGameplay";
     int playSceneIndex() const;
+    // The build index of the scene named `name`, or the first scene's.
+    int sceneIndex(const char* name) const;
     void startDemo();
     bool openWindow();
     // False when a requested screenshot could not be written.

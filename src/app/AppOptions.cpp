@@ -62,8 +62,8 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
     cli.add_option("--ads", out.ads,
                    "Sandbox ad networks: fill, none, error[:text], or items such as "
                    "primary.interstitial=fill,video=none,load=0.5,show=2");
-    cli.add_option("--demo", out.demo, "Let a bot play: drop (the drop game)")
-        ->check(CLI::IsMember({"drop"}));
+    cli.add_option("--demo", out.demo, "Let a bot play: drop (the drop game) or racer")
+        ->check(CLI::IsMember({"drop", "racer"}));
     cli.add_option("--seconds", out.seconds, "Length of a demo in seconds of game time")
         ->check(demoLength());
     cli.add_option("--scenario", out.scenario,
@@ -76,6 +76,8 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
     cli.add_option("--size", size, "Window size in points, WxH (default 540x960)");
     cli.add_option("--screenshot", out.screenshot,
                    "With --frames N: write frame N of the window to this PNG file and exit");
+    cli.add_flag("--no-effects", out.noEffects,
+                 "Draw the cameras without their post effects (F4 switches them in the window)");
     std::string describe;
     auto* describeOption =
         cli.add_option("--describe", describe,

@@ -15,7 +15,7 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;
     std::string scenario;
     std::string ads;
-    // "drop": a bot plays the drop game; `seconds` bounds the demo.
+    // "drop" or "racer": a bot plays that game; `seconds` bounds the demo.
     std::string demo;
     std::optional<double> seconds;
     static constexpr double kLongestDemoSeconds = 86400.0;
@@ -26,6 +26,8 @@ struct AppOptions {
     std::string screenshot;
     // --monkey EVENTS: that many random events over every scene, headless.
     std::optional<std::uint64_t> monkey;
+    // --no-effects: cameras draw without their post effects.
+    bool noEffects = false;
     // Set when --describe was given; empty lists the classes.
     std::optional<std::string> describe;
 

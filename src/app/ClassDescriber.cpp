@@ -26,7 +26,14 @@ int ClassDescriber::print(const std::string& className, std::ostream& out) {
         out << "  execution order " << info->executionOrder() << "\n";
     }
     for (const FieldInfo& f : info->fields()) {
-        out << "  field " << (f.isStatic ? "static " : "") << f.name << ": " << f.type << "\n";
+        out << "  field " << (f.isStatic ? "static " : "") << f.name << ": " << f.type;
+        if (!f.group.empty()) {
+            out << ", group " << f.group;
+        }
+        if (f.range) {
+            out << ", range " << f.range->first << " to " << f.range->second;
+        }
+        out << "\n";
     }
     for (const OperationInfo& op : info->operations()) {
         out << "  operation " << op.name << "("

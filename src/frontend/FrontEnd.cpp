@@ -113,6 +113,10 @@ struct FrontEnd::Impl {
             reportScreenSize();
         } else if (key.keysym.sym == SDLK_F3 && drawer != nullptr) {
             drawer->stats().toggle();
+        } else if (key.keysym.sym == SDLK_F4 && drawer != nullptr) {
+            PostEffectStage& effects = drawer->postEffects();
+            effects.setEnabled(!effects.enabled());
+            Log::debugf("Post effects {}", effects.enabled() ? "on" : "off");
         }
     }
 
@@ -141,6 +145,7 @@ bool FrontEnd::open(Runtime& runtime, const Options& options, std::string* error
     if (!m.drawer->init(error)) {
         return false;
     }
+    m.drawer->postEffects().setEnabled(options.postEffects);
     m.plugInto(runtime);
     m.period = 1.0 / m.window.refreshRate();
     const bool vsync = m.window.setVsync(options.paced);

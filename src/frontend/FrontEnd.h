@@ -24,6 +24,8 @@ class FrontEnd {
         // Off when something else plays (a scripted demo): the runtime keeps its own input
         // source and the window's pointer and keys do not reach the game.
         bool windowInput = true;
+        // Cameras' post effects (reflections); F4 switches them in the window.
+        bool postEffects = true;
     };
 
     FrontEnd();

@@ -33,12 +33,16 @@ std::vector<std::string> numbered(const std::string& prefix, int count) {
 
 void AdPlacement::dropPlayScene(World& w) {
     SceneKit::object(w, "SceneAds").add<SceneAds>();
-    SceneObject& rewarded = SceneKit::object(w, "RewardedVideoAdScene");
-    rewarded.add<RewardedVideoAdScene>().statusLabel = hiddenStatusLabel(w, rewarded);
+    racerLevel(w);
 
     auto& house = SceneKit::object(w, "OfflineAds").add<OfflineAds>();
     // The front end paints each "house_ad_N" picture at start, numbered on its face.
     house.topAppsFullScreen = numbered("house_ad_", OfflineAds::kFullScreenPictures);
+}
+
+void AdPlacement::racerLevel(World& w) {
+    SceneObject& rewarded = SceneKit::object(w, "RewardedVideoAdScene");
+    rewarded.add<RewardedVideoAdScene>().statusLabel = hiddenStatusLabel(w, rewarded);
 }
 
 }  // namespace quorvik

@@ -11,6 +11,8 @@ class AdPlacement {
     // The drop game's play scene: its primary-network controller, the secondary rewarded video
     // and the house ads.
     static void dropPlayScene(World& world);
+    // A racer level: the secondary rewarded video of its continue offer.
+    static void racerLevel(World& world);
 };
 
 }  // namespace quorvik

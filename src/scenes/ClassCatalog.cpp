@@ -1,11 +1,14 @@
 #include "scenes/ClassCatalog.h"
 
+#include "drop/end/ContinueGame.h"
 #include "drop/menu/AudioManager.h"
-#include "drop/menu/LoadingSpin.h"
 #include "drop/menu/LoadingBar.h"
+#include "drop/menu/LoadingSpin.h"
 #include "drop/menu/LoadingSplashScreen.h"
+#include "drop/menu/MainMenu.h"
 #include "drop/menu/SpalshScreen.h"
 #include "drop/menu/loading.h"
+#include "drop/menu/playerselection.h"
 #include "drop/menu/randomscenes.h"
 #include "drop/run/Ball.h"
 #include "drop/run/CameraController.h"
@@ -39,12 +42,34 @@
 #include "drop/run/rotatedai.h"
 #include "drop/run/sideStaticObjects.h"
 #include "drop/run/skyboxchangesss.h"
+#include "effects/ScreenSpaceLocalReflection.h"
 #include "hub/combinedpage.h"
 #include "hub/orvantamenu.h"
 #include "platform/core/Registry.h"
 #include "platform/runtime/PlatformClasses.h"
 #include "profile/GameData.h"
+#include "racer/BIKESelection.h"
+#include "racer/GamePlayController.h"
+#include "racer/TiltTuto.h"
+#include "racer/hud/BIKECamera.h"
+#include "racer/hud/EndScoreDisplayer.h"
+#include "racer/hud/NitrousIndicator.h"
+#include "racer/hud/SoundController.h"
+#include "racer/hud/UIControl.h"
+#include "racer/hud/tweens.h"
 #include "racer/menu/levelSelection.h"
+#include "racer/playerBIKEControl.h"
+#include "racer/road/CloseCall.h"
+#include "racer/road/CollectedCoinLook.h"
+#include "racer/road/JustOneHeavyVechileOnScene.h"
+#include "racer/road/RoadGenerator.h"
+#include "racer/road/TimedRemoval.h"
+#include "racer/road/coinControl.h"
+#include "racer/road/rigidSpeed.h"
+#include "racer/road/scrollUv.h"
+#include "racer/road/skyFollow.h"
+#include "racer/road/trafficCar.h"
+#include "racer/road/uvscro.h"
 #include "rewards/HourlyRewards.h"
 #include "rewards/TimeManager.h"
 #include "rewards/chest.h"
@@ -101,6 +126,27 @@ void ClassCatalog::registerAll() {
     r.of<rotatedai>();
     r.of<sideStaticObjects>();
     r.of<skyboxchangesss>();
+    r.of<BIKESelection>();
+    r.of<GamePlayController>();
+    r.of<TiltTuto>();
+    r.of<playerBIKEControl>();
+    r.of<BIKECamera>();
+    r.of<EndScoreDisplayer>();
+    r.of<NitrousIndicator>();
+    r.of<SoundController>();
+    r.of<UIControl>();
+    r.of<tweens>();
+    r.of<CloseCall>();
+    r.of<CollectedCoinLook>();
+    r.of<JustOneHeavyVechileOnScene>();
+    r.of<RoadGenerator>();
+    r.of<TimedRemoval>();
+    r.of<coinControl>();
+    r.of<rigidSpeed>();
+    r.of<scrollUv>();
+    r.of<skyFollow>();
+    r.of<trafficCar>();
+    r.of<uvscro>();
     r.of<TimeManager>();
     r.of<chest>();
     r.of<HourlyRewards>();
@@ -123,7 +169,11 @@ void ClassCatalog::registerAll() {
     r.of<PushMessageController>();
     r.of<Dummy>();
     r.of<takeScreenShot>();
+    r.of<ContinueGame>();
     r.of<DeviceProbe>();
+    r.of<MainMenu>();
+    r.of<playerselection>();
+    r.of<ScreenSpaceLocalReflection>();
 }
 
 }  // namespace quorvik

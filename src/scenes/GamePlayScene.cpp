@@ -17,6 +17,7 @@
 #include "drop/run/WheelHandler.h"
 #include "drop/run/camcolor.h"
 #include "drop/run/lightcolor.h"
+#include "effects/ScreenSpaceLocalReflection.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/UiRect.h"
 #include "scenes/AdPlacement.h"
 #include "scenes/DropTemplates.h"
+#include "scenes/GamePlayRunEnd.h"
 #include "scenes/SceneKit.h"
 
 namespace quorvik {
@@ -66,6 +68,12 @@ constexpr float kOrbitRadius = 3.0f;
 constexpr float kBallRadius = 0.45f;
 constexpr float kTubeRadius = 4.3f;
 constexpr float kTubeLength = 300.0f;
+constexpr float kTubeSmoothness = 0.35f;
+constexpr float kSegmentSmoothness = 0.5f;
+constexpr float kReflectionResolution = 0.33f;
+// The rings lie ten units apart: rays reach the next one, and rings are thick enough to hit.
+constexpr float kReflectionReach = 12.0f;
+constexpr float kReflectionThickness = 1.0f;
 constexpr Vec3 kCameraOffset{0.0f, 11.0f, 0.0f};
 constexpr float kCameraFieldOfView = 70.0f;
 // The recycling trigger: a set that reaches it is well above the ball.
@@ -165,6 +173,19 @@ SceneObject& buildBall(World& w, GameManager& manager, const Materials& m) {
     return root;
 }
 
+// The glossy tube and ring tops mirror the ball and the rings, at the cheapest quality and a
+// third of the screen's size: the play scene keeps its frame rate.
+void addReflections(SceneObject& camera, const Materials& m) {
+    m.tube->setSmoothness(kTubeSmoothness);
+    m.segment->setSmoothness(kSegmentSmoothness);
+    auto& reflection = camera.add<ScreenSpaceLocalReflection>();
+    reflection.shader.name = "screen_space_reflection";
+    reflection.quality = ScreenSpaceLocalReflection::Quality::Low;
+    reflection.resolution = kReflectionResolution;
+    reflection.raytraceMaxLength = kReflectionReach;
+    reflection.raytraceMaxThickness = kReflectionThickness;
+}
+
 void buildCameraAndLight(World& w, SceneObject& ball, const Materials& m) {
     SceneObject& camera = SceneKit::object(w, "Main Camera", nullptr, kCameraOffset);
     // Straight down the tube.
@@ -177,6 +198,7 @@ void buildCameraAndLight(World& w, SceneObject& ball, const Materials& m) {
     follow.player = &ball;
     follow.offset = kCameraOffset;
     camera.add<camcolor>().colors = colours(kBackgrounds);
+    addReflections(camera, m);
 
     SceneObject& sun = SceneKit::object(w, "Light");
     sun.transform().setEulerAngles({60.0f, -30.0f, 0.0f});
@@ -342,59 +364,6 @@ void buildTapToPlay(World& w, SceneObject& canvas, GameManager& manager) {
     manager.tapToPlay = &overlay.object();
 }
 
-void buildContinuePage(World& w, SceneObject& canvas, GameManager& manager) {
-    // Off screen to the right until the ball dies.
-    SceneObject& page =
-        SceneKit::panel(w, "ContinuePage", canvas, {1244.0f, 0.0f}, {1080.0f, 1920.0f});
-    SceneKit::picture(w, "Shade", page, {}, {1080.0f, 1920.0f}, "", Color(0.0f, 0.0f, 0.05f, 0.7f),
-                      true);
-    SceneKit::label(w, "Title", page, {0.0f, 420.0f}, "CONTINUE?", 110.0f, kHudColour);
-    manager.timetext =
-        &SceneKit::label(w, "Countdown", page, {0.0f, 180.0f}, "5", 200.0f, kHudColour);
-    manager.life_text =
-        &SceneKit::label(w, "LivesLeft", page, {0.0f, -40.0f}, "0", 60.0f, kHudColour);
-    SceneKit::button(w, "PlayAgain", page, {0.0f, -360.0f}, {520.0f, 150.0f}, "PLAY AGAIN",
-                     Color::bytes(40, 200, 120))
-        .bindClick(manager, "Retry");
-    manager.continuePage = &page;
-}
-
-void buildGameOverPieces(World& w, SceneObject& canvas, GameManager& manager) {
-    // Parked off screen; the game-over panel brings them in.
-    manager.tweenBg =
-        &SceneKit::picture(w, "GameOverBg", canvas, {0.0f, 2400.0f}, {1080.0f, 1920.0f}, "",
-                           Color(0.0f, 0.0f, 0.05f, 0.8f), true)
-             .object();
-    SceneObject& score =
-        SceneKit::panel(w, "GameOverScore", canvas, {-1400.0f, 300.0f}, {900.0f, 500.0f});
-    SceneKit::label(w, "Title", score, {0.0f, 160.0f}, "GAME OVER", 100.0f, kHudColour);
-    SceneKit::label(w, "ScoreLine", score, {0.0f, 0.0f}, "Score  : 0", 70.0f, kHudColour);
-    SceneKit::label(w, "BestLine", score, {0.0f, -100.0f}, "Best Score  : 0", 60.0f, kHudColour);
-    manager.tweenScore = &score;
-    manager.tweenHome = &SceneKit::button(w, "Home", canvas, {-1400.0f, -300.0f}, {300.0f, 150.0f},
-                                          "HOME", Color::bytes(70, 120, 255))
-                             .bindClick(manager, "Home")
-                             .object();
-    manager.tweenRetry = &SceneKit::button(w, "Retry", canvas, {1400.0f, -300.0f}, {300.0f, 150.0f},
-                                           "RETRY", Color::bytes(40, 200, 120))
-                              .bindClick(manager, "Retry")
-                              .object();
-    manager.tweenContinue =
-        &SceneKit::button(w, "Continue", canvas, {0.0f, -2400.0f}, {520.0f, 150.0f}, "CONTINUE",
-                          Color::bytes(255, 170, 0))
-             .object();
-    manager.tweenRate = &SceneKit::button(w, "Rate", canvas, {1400.0f, -520.0f}, {300.0f, 120.0f},
-                                          "RATE", Color::bytes(255, 214, 40))
-                             .object();
-    manager.showOwnAd = &SceneKit::panel(w, "OwnAd", canvas, {0.0f, -2400.0f}, {900.0f, 1400.0f});
-    manager.ratePopUp =
-        &SceneKit::panel(w, "RatePopUp", canvas, {0.0f, -2400.0f}, {900.0f, 700.0f});
-    manager.feedBackPopUp =
-        &SceneKit::panel(w, "FeedBackPopUp", canvas, {0.0f, -2400.0f}, {900.0f, 700.0f});
-    manager.filledStar = "star_filled";
-    manager.emptyStar = "star_empty";
-}
-
 void buildRestart(World& w, SceneObject& canvas) {
     Button& restart = SceneKit::button(w, "Restart", canvas, {460.0f, -860.0f}, {110.0f, 110.0f},
                                        "R", Color(1.0f, 1.0f, 1.0f, 0.25f));
@@ -407,8 +376,7 @@ void buildUi(World& w, GameManager& manager) {
     canvas.add<UiRect>(Vec2{1080.0f, 1920.0f});
     buildHud(w, canvas, manager);
     buildRestart(w, canvas);
-    buildContinuePage(w, canvas, manager);
-    buildGameOverPieces(w, canvas, manager);
+    GamePlayRunEnd::build(w, canvas, manager);
     // Last: it lies on top of everything until the first press.
     buildTapToPlay(w, canvas, manager);
 }

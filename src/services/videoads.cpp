@@ -62,11 +62,9 @@ void videoads::reportResult(ShowResult result) {
 }
 
 void videoads::HandleShowResultNamed(std::string result) {
-    for (ShowResult r : {ShowResult::Failed, ShowResult::Skipped, ShowResult::Finished}) {
-        if (result == showResultName(r)) {
-            HandleShowResult(r);
-            return;
-        }
+    if (const auto r = showResultNamed(result)) {
+        HandleShowResult(*r);
+        return;
     }
     Log::errorf("videoads: no show result \"{}\" (Failed, Skipped or Finished)", result);
 }

@@ -151,12 +151,15 @@ TEST_F(PlayerControllerTest, OnlyAVisibleSegmentOutsidePowerModeKills) {
     EXPECT_NEAR(manager->continuePage->transform().localPosition().x, 0.0f, 1e-3f);
 
     // A second death in the same scene load (after a continue with a life put the ball back)
-    // rewrites the lines but leaves the continue page where it is.
+    // rewrites the lines but leaves the continue page where it is. It dies on another segment:
+    // the one it died on is harmless until the ball has left it.
+    Collider& nextSolid =
+        *segmentsOf(*set0.getInChildren<WheelHandler>()[0])[1]->object().get<Collider>();
     manager->continuePage->transform().setLocalPosition(kContinueParked);
     ballModel()->setActive(true);
     ball->playerFall = true;
     manager->score = 9;
-    ball->onTriggerBegin(solid);
+    ball->onTriggerBegin(nextSolid);
     EXPECT_EQ(device->vibrateCount(), 2);
     EXPECT_FALSE(ball->playerFall);
     EXPECT_EQ(textOf(lines->child(1)), "Score  : 9");

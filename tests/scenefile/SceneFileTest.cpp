@@ -107,6 +107,9 @@ TEST_F(SceneFileTest, BrokenFilesNameTheirPlaceAndLeaveNothingAlive) {
          "          clickBindings: [{target: A, operation: Touch, argument: many}]\n",
          ":6:67: Button.clickBindings[0].argument: Touch takes int, not \"many\""},
         {"objects:\n  - name: A\n  - name: [B\n", ":4:1: end of sequence flow not found"},
+        {"materials:\n  Wet: {smoothness: 2}\nobjects:\n  - name: A\n    components:\n"
+         "      - MeshRenderer: {mesh: box, materials: [Wet]}\n",
+         ":2:21: materials.Wet.smoothness: expects a number from 0 to 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -158,7 +161,8 @@ TEST_F(SceneFileTest, PlacementsOverrideTransformNameAndFieldsAndShareSceneMater
           "  children:\n    - name: Bulb\n"
           "      components:\n        - MeshRenderer: {mesh: banana, materials: [Glass, Shade]}\n"
           "        - Linker: {count: 2}\n");
-    ASSERT_EQ(build("materials:\n  Shade: {shader: glow, colors: {_GlowColor: [0, 0, 1]}}\n"
+    ASSERT_EQ(build("materials:\n  Shade: {shader: glow, colors: {_GlowColor: [0, 0, 1]}, "
+                    "smoothness: 0.5}\n"
                     "objects:\n"
                     "  - template: Lamp\n"
                     "  - template: Lamp\n"
@@ -188,6 +192,8 @@ TEST_F(SceneFileTest, PlacementsOverrideTransformNameAndFieldsAndShareSceneMater
     EXPECT_EQ(a->sharedMaterial(0)->color(), Color::bytes(255, 0, 0));
     EXPECT_EQ(a->sharedMaterial(1)->shader(), "glow");
     EXPECT_EQ(a->sharedMaterial(1)->color("_GlowColor"), Color(0, 0, 1));
+    EXPECT_EQ(a->sharedMaterial(1)->smoothness(), 0.5f);
+    EXPECT_EQ(a->sharedMaterial(0)->smoothness(), 0.0f);
 }
 
 TEST_F(SceneFileTest, SurviveMarksKeepTopLevelObjectsAcrossLoads) {

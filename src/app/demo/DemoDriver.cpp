@@ -4,17 +4,28 @@
 
 #include <ostream>
 
+#include <cmath>
+
 #include "drop/run/GameManager.h"
 #include "platform/runtime/Runtime.h"
 #include "profile/GameData.h"
+#include "profile/RacerData.h"
+#include "racer/GamePlayController.h"
 
 namespace quorvik {
 
-DemoDriver::DemoDriver(std::ostream& out, bool report, std::optional<double> seconds)
-    : out_(out), report_(report), seconds_(seconds) {}
+DemoDriver::DemoDriver(std::ostream& out, std::string game, bool report,
+                       std::optional<double> seconds)
+    : out_(out),
+      game_(std::move(game)),
+      bot_(DemoBot::forGame(game_)),
+      report_(report),
+      seconds_(seconds) {}
 
 void DemoDriver::beforeFrame(Runtime& runtime) {
-    bot_.beforeFrame(runtime);
+    if (bot_) {
+        bot_->beforeFrame(runtime);
+    }
 }
 
 void DemoDriver::afterFrame(Runtime& runtime) {
@@ -35,6 +46,14 @@ void DemoDriver::end(Runtime& runtime) {
 }
 
 void DemoDriver::reportLine(Runtime& runtime, const char* prefix) {
+    if (game_ == "racer") {
+        out_ << fmt::format("{}t={:.0f}s distance={} coins={} best={}\n", prefix,
+                            runtime.time().sinceStart(), GamePlayController::distanceTravelled,
+                            GamePlayController::collectedCoinsCounts,
+                            std::lround(RacerData::getFloat(RacerData::kBestDistance)));
+        out_.flush();
+        return;
+    }
     const GameManager* manager = GameManager::instance.get();
     out_ << fmt::format("{}t={:.0f}s score={} best={}\n", prefix, runtime.time().sinceStart(),
                         manager != nullptr ? manager->score : 0, GameData::GetBestScore());

@@ -1,19 +1,23 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <optional>
+#include <string>
 
-#include "app/demo/DropBot.h"
+#include "app/demo/DemoBot.h"
 
 namespace quorvik {
 
 class Runtime;
 
-// Runs a demo game: its bot plays before every frame, and a headless demo reports the score
-// and the stored best once a second of game time and when it ends.
+// Runs a demo game: its bot plays before every frame, and a headless demo reports once a second
+// of game time and when it ends: the drop game's score and stored best, or the racer's
+// distance, coins and best distance.
 class DemoDriver {
   public:
-    DemoDriver(std::ostream& out, bool report, std::optional<double> seconds);
+    // `game` is "drop" or "racer".
+    DemoDriver(std::ostream& out, std::string game, bool report, std::optional<double> seconds);
 
     void beforeFrame(Runtime& runtime);
     void afterFrame(Runtime& runtime);
@@ -25,7 +29,8 @@ class DemoDriver {
     void reportLine(Runtime& runtime, const char* prefix);
 
     std::ostream& out_;
-    DropBot bot_;
+    std::string game_;
+    std::unique_ptr<DemoBot> bot_;
     bool report_;
     std::optional<double> seconds_;
     double nextReport_ = 1.0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/demo/DemoBot.h"
 #include "platform/math/Vec2.h"
 
 namespace quorvik {
@@ -13,10 +14,10 @@ class SceneObject;
 // A player for the drop game that acts only through the input, as a person would: it taps to
 // start, then drags to swing the ball towards the nearest open gap of the next ring below, and
 // after a death it taps "play again". It reads the scene to decide, and never changes it.
-class DropBot {
+class DropBot : public DemoBot {
   public:
     // Called before every frame: decides this frame's input.
-    void beforeFrame(Runtime& runtime);
+    void beforeFrame(Runtime& runtime) override;
 
   private:
     enum class Hand { Up, Pressing, Holding };

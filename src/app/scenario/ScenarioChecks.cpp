@@ -213,43 +213,62 @@ void addEnabled(ScenarioCommands& t) {
         });
 }
 
-void addPosition(ScenarioCommands& t) {
+// A check of one vector of an object's transform: `expect NAME TARGET [local|world] X Y Z
+// [within D]`, with the frame word only when `withFrame`.
+using VectorReader = Vec3 (*)(const SceneObject& o, const std::string& frame);
+void addVectorCheck(ScenarioCommands& t, const char* name, const char* usage, bool withFrame,
+                    VectorReader read) {
+    const std::size_t first = withFrame ? 2 : 1;
     t.addCheck(
-        "position",
-        [](const Words& a) {
-            const char* usage =
-                "expect position TARGET.FIELD|TARGET|\"OBJECT\" local|world X Y Z [within D]";
-            auto e = ScenarioArgs::count(a, 5, 7, usage);
+        name,
+        [usage, withFrame, first](const Words& a) {
+            auto e = ScenarioArgs::count(a, first + 3, first + 5, usage);
             if (e.empty()) {
                 e = ScenarioArgs::objectPath(a[0]);
             }
-            if (e.empty()) {
+            if (e.empty() && withFrame) {
                 e = ScenarioArgs::oneOf(a[1], {"local", "world"});
             }
-            for (std::size_t i = 2; i < 5 && e.empty(); ++i) {
+            for (std::size_t i = first; i < first + 3 && e.empty(); ++i) {
                 e = ScenarioArgs::number(a[i]);
             }
-            if (e.empty() && a.size() != 5) {
-                e = a.size() == 7 && a[5].text == "within" ? ScenarioArgs::number(a[6])
-                                                           : std::string("usage: ") + usage;
+            if (e.empty() && a.size() != first + 3) {
+                e = a.size() == first + 5 && a[first + 3].text == "within"
+                        ? ScenarioArgs::number(a[first + 4])
+                        : std::string("usage: ") + usage;
             }
             return e;
         },
-        [](ScenarioRunner& r, const Words& a) {
+        [first, read](ScenarioRunner& r, const Words& a) {
             std::string error;
             SceneObject* o = objectOf(r, a[0], error);
             if (o == nullptr) {
                 return holds(false, error);
             }
-            const Vec3 want{static_cast<float>(ScenarioArgs::toNumber(a[2])),
-                            static_cast<float>(ScenarioArgs::toNumber(a[3])),
-                            static_cast<float>(ScenarioArgs::toNumber(a[4]))};
-            const float within = a.size() == 7 ? static_cast<float>(ScenarioArgs::toNumber(a[6]))
-                                               : kDefaultPositionTolerance;
-            const Vec3 at =
-                a[1].text == "local" ? o->transform().localPosition() : o->transform().position();
+            const Vec3 want{static_cast<float>(ScenarioArgs::toNumber(a[first])),
+                            static_cast<float>(ScenarioArgs::toNumber(a[first + 1])),
+                            static_cast<float>(ScenarioArgs::toNumber(a[first + 2]))};
+            const float within = a.size() == first + 5
+                                     ? static_cast<float>(ScenarioArgs::toNumber(a[first + 4]))
+                                     : kDefaultPositionTolerance;
+            const Vec3 at = read(*o, first == 2 ? a[1].text : std::string());
             return holds(Vec3::distance(at, want) <= within, valueToText(at));
         });
+}
+
+void addPosition(ScenarioCommands& t) {
+    addVectorCheck(t, "position",
+                   "expect position TARGET.FIELD|TARGET|\"OBJECT\" local|world X Y Z [within D]",
+                   true, [](const SceneObject& o, const std::string& frame) {
+                       return frame == "local" ? o.transform().localPosition()
+                                               : o.transform().position();
+                   });
+}
+
+void addScale(ScenarioCommands& t) {
+    addVectorCheck(
+        t, "scale", "expect scale TARGET.FIELD|TARGET|\"OBJECT\" X Y Z [within D]", false,
+        [](const SceneObject& o, const std::string&) { return o.transform().localScale(); });
 }
 
 void addExists(ScenarioCommands& t) {
@@ -465,6 +484,7 @@ void ScenarioChecks::addTo(ScenarioCommands& table) {
     addActive(table);
     addEnabled(table);
     addPosition(table);
+    addScale(table);
     addExists(table);
     addLog(table);
     addExpectAndUntil(table);

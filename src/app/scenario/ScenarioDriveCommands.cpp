@@ -138,13 +138,13 @@ void addBot(ScenarioCommands& t) {
     t.addCommand(
         "bot",
         [](const Words& a) {
-            auto e = ScenarioArgs::count(a, 2, 2, "bot drop on|off");
+            auto e = ScenarioArgs::count(a, 2, 2, "bot drop|racer on|off");
             if (e.empty()) {
-                e = ScenarioArgs::oneOf(a[0], {"drop"});
+                e = ScenarioArgs::oneOf(a[0], {"drop", "racer"});
             }
             return e.empty() ? ScenarioArgs::oneOf(a[1], {"on", "off"}) : e;
         },
-        [](ScenarioRunner& r, const Words& a) { r.setBot(a[1].text == "on"); });
+        [](ScenarioRunner& r, const Words& a) { r.setBot(a[0].text, a[1].text == "on"); });
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "app/AppRuntime.h"
-#include "app/demo/DropBot.h"
+#include "app/demo/DemoBot.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
@@ -292,8 +292,8 @@ void ScenarioRunner::frames(std::uint64_t count) {
     }
 }
 
-void ScenarioRunner::setBot(bool playing) {
-    bot_ = playing ? std::make_unique<DropBot>() : nullptr;
+void ScenarioRunner::setBot(std::string_view game, bool playing) {
+    bot_ = playing ? DemoBot::forGame(game) : nullptr;
 }
 
 void ScenarioRunner::record(const CheckResult& result) {

@@ -16,7 +16,7 @@
 namespace quorvik {
 
 class Behaviour;
-class DropBot;
+class DemoBot;
 class FixedClock;
 class Runtime;
 class SceneObject;
@@ -62,7 +62,8 @@ class ScenarioRunner {
     std::ostream& out() { return out_; }
     // Runs whole frames (the bot, when it plays, acts before each).
     void frames(std::uint64_t count);
-    void setBot(bool playing);
+    // The demo player of `game` ("drop" or "racer") plays, or stops.
+    void setBot(std::string_view game, bool playing);
     // Ends the app and starts it again on the same data folder, with the first scene loaded
     // (as a player closing and reopening it). False, with `error`, when the store cannot open.
     bool restart(std::string& error);
@@ -105,7 +106,7 @@ class ScenarioRunner {
     std::vector<std::string> errors_;
     std::vector<std::pair<int, std::string>> tokenErrors_;
     std::unique_ptr<Runtime> runtime_;
-    std::unique_ptr<DropBot> bot_;
+    std::unique_ptr<DemoBot> bot_;
     FixedClock* clock_ = nullptr;
     std::filesystem::path tempDir_;
     std::filesystem::path folder_;

@@ -1,5 +1,6 @@
 #include "drop/menu/AudioManager.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -25,6 +26,18 @@ void AudioManager::onCreated() {
         Log::debug("off");
         if (SceneObject* music = BGM.get()) {
             music->setActive(false);
+        }
+    }
+}
+
+void AudioManager::playEffect(const Handle<SceneObject>& sound) {
+    // A player who turns sound off expects silence from every effect, the menu's included.
+    if (GameData::GetSound() == 1) {
+        return;
+    }
+    if (SceneObject* o = sound.get()) {
+        if (auto* source = o->get<AudioSource>()) {
+            source->play();
         }
     }
 }

@@ -25,6 +25,9 @@ class AudioManager : public Behaviour {
     Handle<SceneObject> crashSound;
 
     void onCreated() override;
+
+    // Plays the sound-effect object `sound` unless the player turned sound off.
+    static void playEffect(const Handle<SceneObject>& sound);
 };
 
 }  // namespace quorvik

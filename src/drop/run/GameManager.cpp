@@ -2,21 +2,32 @@
 
 #include <string>
 
+#include "drop/end/ContinueGame.h"
+#include "drop/end/GameOverPanel.h"
+#include "drop/end/GameOverPopups.h"
 #include "drop/run/PlayerController.h"
 #include "drop/run/RingController.h"
+#include "platform/ads/AdNetworks.h"
+#include "platform/ads/PrimaryRewardedVideo.h"
+#include "platform/ads/VideoShowOptions.h"
 #include "platform/core/ClassInfo.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/World.h"
-#include "platform/tween/TweenRequest.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "profile/GameData.h"
 #include "services/AdChains.h"
+#include "services/AppAds.h"
+#include "services/BuildSettings.h"
+#include "services/OfflineAds.h"
+#include "services/RewardedVideoAdScene.h"
+#include "services/StorePages.h"
 
 namespace quorvik {
 
@@ -26,10 +37,13 @@ namespace {
 constexpr float kPowerBarDrainPerSecond = 0.2f;
 constexpr float kRecycleDrop = 200.0f;
 constexpr float kFallSpeedAfterTap = 9.0f;
-constexpr float kContinueSlideSeconds = 0.4f;
 // Loaded by build index: the drop game's menu and the hub.
 constexpr int kMenuScene = 7;
 constexpr int kHubScene = 9;
+// The continue countdown shows 5 one second after the death and ends at 0.
+constexpr int kCountdownFrom = 5;
+// Only satisfied players are sent to the store page.
+constexpr int kStarsForStorePage = 3;
 
 void setText(const Handle<TextLabel>& label, const std::string& text) {
     if (TextLabel* l = label.get()) {
@@ -82,7 +96,23 @@ void GameManager::describe(ClassInfo& c) {
         .op("GameOver", &GameManager::GameOver)
         .op("SetPowerEnable", &GameManager::SetPowerEnable)
         .op("UpdateScores", &GameManager::UpdateScores)
-        .op("DeathParticles", &GameManager::DeathParticles);
+        .op("DeathParticles", &GameManager::DeathParticles)
+        .op("Watchvideo", &GameManager::Watchvideo)
+        .op("HandleShowResult", &GameManager::HandleShowResultNamed)
+        .op("Nothanks", &GameManager::Nothanks)
+        .op("ContinueDeTweenGameOver", &GameManager::ContinueDeTweenGameOver)
+        .op("TweenGameOver", &GameManager::TweenGameOver)
+        .op("DeTweenGameOver", &GameManager::DeTweenGameOver)
+        .op("TweenOwnAd", &GameManager::TweenOwnAd)
+        .op("DetweenOwnAd", &GameManager::DetweenOwnAd)
+        .op("TweenRate", &GameManager::TweenRate)
+        .op("DetweenRate", &GameManager::DetweenRate)
+        .op("TweenFeedBack", &GameManager::TweenFeedBack)
+        .op("DetweenFeedBack", &GameManager::DetweenFeedBack)
+        .op("OnClickStars", &GameManager::OnClickStars)
+        .op("OnClickRate", &GameManager::OnClickRate)
+        .op("RateGame", &GameManager::RateGame)
+        .op("Rate", &GameManager::Rate);
 }
 
 void GameManager::onCreated() {
@@ -155,22 +185,217 @@ void GameManager::ResetPlatform(Collider& other) {
 void GameManager::GameOver() {
     if (fg == 0) {
         fg = 1;
-        if (SceneObject* page = continuePage.get()) {
-            Tweens::run(TweenRequest::moveLocal(*page, Vec3::zero(), kContinueSlideSeconds)
-                            .setEase("spring"));
+        // The page is parked asleep, so that its ring drains only while the offer is open.
+        setActive(continuePage, true);
+        slideContinuePage(true);
+        startRoutine(countdown());
+    } else if (continuedWithLife_) {
+        // A death after a continue with a life: no second offer, but the panel, so that Retry
+        // and Home are there to go on with.
+        TweenGameOver();
+    }
+    writeGameOverLines();
+}
+
+void GameManager::writeGameOverLines() {
+    SceneObject* panel = tweenScore.get();
+    if (panel == nullptr) {
+        return;
+    }
+    auto line = [panel](std::size_t child, const std::string& text) {
+        if (SceneObject* o = panel->child(child)) {
+            if (auto* label = o->get<TextLabel>()) {
+                label->text = text;
+            }
+        }
+    };
+    line(1, "Score  : " + std::to_string(score));
+    line(2, "Best Score  : " + std::to_string(GameData::GetBestScore()));
+}
+
+void GameManager::slideContinuePage(bool onScreen) {
+    if (SceneObject* page = continuePage.get()) {
+        ContinueGame::slide(*page, onScreen);
+    }
+}
+
+Routine GameManager::countdown() {
+    // Not stopped by an answer to the offer: it always runs to 0.
+    for (int counter = kCountdownFrom; counter >= 0; --counter) {
+        co_await waitSeconds(1.0);
+        setText(timetext, std::to_string(counter));
+        if (counter == 0) {
+            slideContinuePage(false);
+            // After a continue with a life the run has resumed (or waits for its tap): the
+            // panel and an interstitial must not come over it.
+            if (!continuedWithLife_) {
+                TweenGameOver();
+                AdChains::chainA(runtime());
+            }
         }
     }
-    if (SceneObject* panel = tweenScore.get()) {
-        auto line = [panel](std::size_t child, const std::string& text) {
-            if (SceneObject* o = panel->child(child)) {
-                if (auto* label = o->get<TextLabel>()) {
-                    label->text = text;
-                }
-            }
-        };
-        line(1, "Score  : " + std::to_string(score));
-        line(2, "Best Score  : " + std::to_string(GameData::GetBestScore()));
+}
+
+void GameManager::Nothanks() {
+    slideContinuePage(false);
+    TweenGameOver();
+    AdChains::chainA(runtime());
+}
+
+void GameManager::ContinueDeTweenGameOver() {
+    if (GameData::GetLife() < 1) {
+        return;
     }
+    continuedWithLife_ = true;
+    setActive(tapToPlay, true);
+    if (SceneObject* ball = player.get()) {
+        if (SceneObject* model =
+                ball->child(static_cast<std::size_t>(GameData::GetCurrentPlayer()))) {
+            model->setActive(true);
+        }
+    }
+    GameData::SetLife(GameData::GetLife() - 1);
+    setText(life_text, std::to_string(GameData::GetLife()));
+    // The heads-up counter too, or it would show the life just spent for the rest of the run.
+    setText(life_T, std::to_string(GameData::GetLife()));
+    DeTweenGameOver();
+}
+
+void GameManager::Watchvideo() {
+    GameData::reward = "continue";
+    // A primary video ends in the app-wide ad keeper reloading the scene: a fresh run.
+    AppAds* appAds = AppAds::instance.get();
+    if (appAds != nullptr && appAds->rewardBasedVideo != nullptr &&
+        appAds->rewardBasedVideo->isLoaded()) {
+        appAds->rewardBasedVideo->show();
+        slideContinuePage(false);
+        DeTweenGameOver();
+        return;
+    }
+    AdNetworks* ads = runtime().service<AdNetworks>();
+    if (ads != nullptr && ads->video().isReady(BuildSettings::kVideoPlacement)) {
+        // The result may come after this scene has gone.
+        Handle<GameManager> self = this;
+        ads->video().show(BuildSettings::kVideoPlacement, {[self](ShowResult result) {
+                              if (GameManager* manager = self.get()) {
+                                  manager->HandleShowResult(result);
+                              }
+                          }});
+        return;
+    }
+    RewardedVideoAdScene* secondary = RewardedVideoAdScene::instance.get();
+    if (secondary != nullptr && secondary->isLoaded) {
+        secondary->ShowRewardedVideo();
+        reloadCurrentScene();
+        if (appAds != nullptr) {
+            appAds->RequestRewardVideoAd();
+        }
+        return;
+    }
+    scenes().load("GamePlay");
+}
+
+void GameManager::HandleShowResult(ShowResult result) {
+    switch (result) {
+        case ShowResult::Finished:
+            reloadCurrentScene();
+            Log::debug("The ad was successfully shown.");
+            UpdateScores();
+            break;
+        case ShowResult::Skipped:
+            Log::debug("The ad was skipped before reaching the end.");
+            reloadCurrentScene();
+            break;
+        case ShowResult::Failed:
+            // The page stays and the countdown goes on.
+            Log::error("The ad failed to be shown.");
+            break;
+    }
+}
+
+void GameManager::HandleShowResultNamed(std::string result) {
+    if (const auto r = showResultNamed(result)) {
+        HandleShowResult(*r);
+        return;
+    }
+    Log::errorf("GameManager: no show result \"{}\" (Failed, Skipped or Finished)", result);
+}
+
+void GameManager::reloadCurrentScene() {
+    scenes().load(scenes().activeIndex());
+}
+
+GameOverPanel::Pieces GameManager::panelPieces() const {
+    return {tweenBg, tweenScore, tweenContinue, tweenHome, tweenRate, tweenRetry};
+}
+
+void GameManager::TweenGameOver() {
+    GameOverPanel::bringIn(panelPieces());
+}
+
+void GameManager::DeTweenGameOver() {
+    GameOverPanel::sendOut(panelPieces(), object(), "DeathParticles");
+}
+
+void GameManager::TweenOwnAd() {
+    if (GameData::fullScreenAd_no >= GameOverPopups::kHouseAdPictures) {
+        GameData::fullScreenAd_no = 0;
+    }
+    GameData::currentScene = "ownad";
+    const Device* device = runtime().service<Device>();
+    OfflineAds* house = OfflineAds::instance.get();
+    if (device != nullptr && !device->isInternetReachable() && house != nullptr) {
+        GameOverPopups::showPicture(showOwnAd, house->topAppsFullScreen, GameData::fullScreenAd_no);
+    }
+    // The index moves on with or without a connection.
+    GameData::fullScreenAd_no += 1;
+    GameOverPopups::open(showOwnAd);
+}
+
+void GameManager::DetweenOwnAd() {
+    GameData::currentScene = "GamePlay";
+    GameOverPopups::close(showOwnAd);
+}
+
+void GameManager::TweenRate() {
+    GameOverPopups::open(ratePopUp);
+    GameData::currentScene = "rate";
+}
+
+void GameManager::DetweenRate() {
+    // The page name stays "rate".
+    GameOverPopups::close(ratePopUp);
+}
+
+void GameManager::TweenFeedBack() {
+    GameOverPopups::open(feedBackPopUp);
+}
+
+void GameManager::DetweenFeedBack() {
+    GameOverPopups::close(feedBackPopUp);
+}
+
+void GameManager::OnClickStars(int getRateNum) {
+    ratedGame = getRateNum;
+    GameOverPopups::paintStars(Stars, getRateNum, filledStar, emptyStar);
+}
+
+void GameManager::OnClickRate() {
+    if (ratedGame > kStarsForStorePage) {
+        RateGame();
+        return;
+    }
+    DetweenRate();
+    TweenFeedBack();
+}
+
+void GameManager::RateGame() {
+    GameData::SetIsGameRated("true");
+    Rate();
+}
+
+void GameManager::Rate() {
+    StorePages::open(runtime(), BuildSettings::kAppStorePage);
 }
 
 void GameManager::TapToPlay() {

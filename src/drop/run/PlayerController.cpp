@@ -7,7 +7,6 @@
 #include "drop/run/GameManager.h"
 #include "drop/run/MouseDrag.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/core/Saturating.h"
@@ -174,7 +173,9 @@ void PlayerController::onTriggerBegin(Collider& other) {
     if (hit.compareTag("Save")) {
         MeshRenderer* renderer = rendererOf(other);
         // A gap is a segment whose renderer is off: the ball falls through it.
-        if (renderer != nullptr && renderer->enabled() && isInPower != 1) {
+        if (renderer != nullptr && renderer->enabled() && isInPower != 1 &&
+            diedOn_.get() != &other) {
+            diedOn_ = &other;
             die();
         }
     }
@@ -186,6 +187,14 @@ void PlayerController::onTriggerBegin(Collider& other) {
     }
     if (hit.compareTag("Banana")) {
         takeBanana(other);
+    }
+}
+
+void PlayerController::onTriggerEnd(Collider& other) {
+    // Only a fall leaves the segment: the ball's model going to sleep at the death also ends
+    // the contact, and the segment must stay harmless past that.
+    if (playerFall && diedOn_.get() == &other) {
+        diedOn_ = {};
     }
 }
 
@@ -207,7 +216,7 @@ void PlayerController::die() {
     }
     playerFall = false;
     if (AudioManager* audio = AudioManager::instance.get()) {
-        playSound(audio->crashSound);
+        AudioManager::playEffect(audio->crashSound);
     }
 }
 
@@ -252,7 +261,7 @@ void PlayerController::takePower(Collider& other) {
     }
     callLater("SetOffPower", kPowerSeconds);
     if (AudioManager* audio = AudioManager::instance.get()) {
-        playSound(audio->powerSound);
+        AudioManager::playEffect(audio->powerSound);
     }
 }
 
@@ -272,7 +281,7 @@ void PlayerController::takeBanana(Collider& other) {
     }
     showBananaPopup();
     if (AudioManager* audio = AudioManager::instance.get()) {
-        playSound(audio->dimondSound);
+        AudioManager::playEffect(audio->dimondSound);
     }
 }
 
@@ -318,14 +327,6 @@ void PlayerController::SetOffPower() {
         }
     }
     powerSpeed = 0.0f;
-}
-
-void PlayerController::playSound(const Handle<SceneObject>& sound) {
-    if (SceneObject* o = sound.get()) {
-        if (auto* source = o->get<AudioSource>()) {
-            source->play();
-        }
-    }
 }
 
 }  // namespace quorvik

@@ -45,6 +45,7 @@ class PlayerController : public Behaviour {
     void onStarted() override;
     void onFrame() override;
     void onTriggerBegin(Collider& other) override;
+    void onTriggerEnd(Collider& other) override;
 
     // Ends power mode; called by name 5 s after a pickup.
     void SetOffPower();
@@ -61,7 +62,9 @@ class PlayerController : public Behaviour {
     void takeBanana(Collider& other);
     void showBananaPopup();
     SceneObject* currentModel() const;
-    void playSound(const Handle<SceneObject>& sound);
+    // The segment the ball last died on. A continue with a life shows the ball again inside
+    // it, so it is harmless until the ball has fallen out of it.
+    Handle<Collider> diedOn_;
 };
 
 }  // namespace quorvik

@@ -93,6 +93,10 @@ void GlProgram::set(const char* uniform, const Color& c) {
     glUniform4f(location(uniform), c.r, c.g, c.b, c.a);
 }
 
+void GlProgram::set(const char* uniform, const Vec4& v) {
+    glUniform4f(location(uniform), v.x, v.y, v.z, v.w);
+}
+
 void GlProgram::set(const char* uniform, float f) {
     glUniform1f(location(uniform), f);
 }

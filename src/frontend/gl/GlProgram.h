@@ -10,6 +10,7 @@
 #include "platform/math/Mat4.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
+#include "platform/math/Vec4.h"
 
 namespace quorvik {
 
@@ -31,6 +32,7 @@ class GlProgram {
     void set(const char* uniform, const Vec3& v);
     void set(const char* uniform, const Vec2& v);
     void set(const char* uniform, const Color& c);
+    void set(const char* uniform, const Vec4& v);
     void set(const char* uniform, float f);
     void set(const char* uniform, int i);
 

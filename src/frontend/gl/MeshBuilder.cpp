@@ -6,6 +6,8 @@
 #include <functional>
 #include <numbers>
 
+#include "frontend/gl/RoadMeshes.h"
+
 namespace quorvik {
 
 namespace {
@@ -19,6 +21,23 @@ Vec3 polar(float radius, float angle, float y) {
 Vec3 faceNormal(const Vec3& a, const Vec3& b, const Vec3& c) {
     return (b - a).cross(c - a).normalized();
 }
+
+// Unit directions round an axis, `sectors` steps to a full turn: the rims of cones and
+// cylinders.
+struct RimDirections {
+    RimDirections(const Vec3& axis, int sectors_)
+        : side(std::abs(axis.y) < 0.9f ? axis.cross(Vec3::up()).normalized()
+                                       : axis.cross(Vec3::right()).normalized()),
+          other(axis.cross(side)),
+          sectors(sectors_) {}
+    Vec3 at(int step) const {
+        const float a = 2 * kPi * static_cast<float>(step) / static_cast<float>(sectors);
+        return side * std::cos(a) + other * std::sin(a);
+    }
+    Vec3 side;
+    Vec3 other;
+    int sectors;
+};
 
 // The outline of a ring segment's variant: its inner and outer radius at `u` (0..1 across the
 // arc), within the catalogue's radii 1 and 2.
@@ -128,14 +147,10 @@ void MeshBuilder::addSphere(MeshData& m, const Vec3& centre, float radius, int r
 void MeshBuilder::addCone(MeshData& m, const Vec3& base, const Vec3& tip, float radius, int sectors,
                           float shade) {
     const Vec3 axis = (tip - base).normalized();
-    const Vec3 side = std::abs(axis.y) < 0.9f ? axis.cross(Vec3::up()).normalized()
-                                              : axis.cross(Vec3::right()).normalized();
-    const Vec3 other = axis.cross(side);
+    const RimDirections rim(axis, sectors);
     for (int s = 0; s < sectors; ++s) {
-        const float a0 = 2 * kPi * static_cast<float>(s) / static_cast<float>(sectors);
-        const float a1 = 2 * kPi * static_cast<float>(s + 1) / static_cast<float>(sectors);
-        const Vec3 d0 = side * std::cos(a0) + other * std::sin(a0);
-        const Vec3 d1 = side * std::cos(a1) + other * std::sin(a1);
+        const Vec3 d0 = rim.at(s);
+        const Vec3 d1 = rim.at(s + 1);
         const Vec3 p0 = base + d0 * radius;
         const Vec3 p1 = base + d1 * radius;
         const Vec3 n = faceNormal(p0, p1, tip);
@@ -202,6 +217,26 @@ MeshData MeshBuilder::sphere() {
     MeshData m;
     addSphere(m, {}, 0.5f, 16, 24);
     return m;
+}
+
+void MeshBuilder::addCylinder(MeshData& m, const Vec3& a, const Vec3& b, float radius, int sectors,
+                              float shade) {
+    const Vec3 axis = (b - a).normalized();
+    const RimDirections rim(axis, sectors);
+    for (int s = 0; s < sectors; ++s) {
+        const Vec3 d0 = rim.at(s);
+        const Vec3 d1 = rim.at(s + 1);
+        const MeshVertex p0{a + d0 * radius, d0, {0, 0}, shade};
+        const MeshVertex p1{a + d1 * radius, d1, {1, 0}, shade};
+        const MeshVertex q0{b + d0 * radius, d0, {0, 1}, shade};
+        const MeshVertex q1{b + d1 * radius, d1, {1, 1}, shade};
+        addTriangle(m, p0, p1, q1);
+        addTriangle(m, p0, q1, q0);
+        addTriangle(m, {b, axis, {0.5f, 0.5f}, shade}, {q0.position, axis, {0, 0}, shade},
+                    {q1.position, axis, {1, 0}, shade});
+        addTriangle(m, {a, -axis, {0.5f, 0.5f}, shade}, {p1.position, -axis, {1, 0}, shade},
+                    {p0.position, -axis, {0, 0}, shade});
+    }
 }
 
 MeshData MeshBuilder::cylinder() {
@@ -506,7 +541,7 @@ std::optional<MeshData> MeshBuilder::build(std::string_view name) {
     if (name.starts_with(kCharacter) && indexAfter(kCharacter) >= 0) {
         return character(indexAfter(kCharacter));
     }
-    return std::nullopt;
+    return RoadMeshes::build(name);
 }
 
 }  // namespace quorvik

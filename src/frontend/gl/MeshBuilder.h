@@ -29,7 +29,7 @@ class MeshBuilder {
     static MeshData banana();
     static MeshData pickup();
 
-  private:
+    // The shapes the meshes are made of; the racer's meshes (RoadMeshes) use them too.
     static void addTriangle(MeshData& m, const MeshVertex& a, const MeshVertex& b,
                             const MeshVertex& c);
     // A flat quad a-b-c-d (in order round its edge) with its face normal.
@@ -44,6 +44,11 @@ class MeshBuilder {
     // A flat ring in the xz plane (a disc when `inner` is 0).
     static void addFlatRing(MeshData& m, const Vec3& centre, float inner, float outer,
                             float halfThickness, int sectors, float shade = 1.0f);
+    // A capped cylinder from `a` to `b`.
+    static void addCylinder(MeshData& m, const Vec3& a, const Vec3& b, float radius, int sectors,
+                            float shade = 1.0f);
+
+  private:
     static void addEyes(MeshData& m, float radius);
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frontend/gl/MeshBuilder.h"
+#include "frontend/gl/PostEffectStage.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -73,6 +74,8 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform float uFadeStart;
 uniform float uFadeEnd;
+// Negative: the colour's own alpha. Otherwise post effects read it from the picture's alpha.
+uniform float uSmoothness;
 out vec4 outColour;
 void main() {
     vec3 n = normalize(vNormal);
@@ -110,7 +113,7 @@ void main() {
 #ifdef NEAR_FADE
     base.a *= smoothstep(uFadeStart, uFadeEnd, vDistance);
 #endif
-    outColour = vec4(colour, base.a);
+    outColour = vec4(colour, uSmoothness >= 0.0 ? uSmoothness : base.a);
 }
 )";
 
@@ -151,56 +154,6 @@ Mat4 worldMatrix(const SceneObject& object) {
     const Mat4 local = Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
     const SceneObject* parent = object.parent();
     return parent != nullptr ? worldMatrix(*parent) * local : local;
-}
-
-// The inverse of a projection * view matrix, by cofactors (only the sky needs it).
-Mat4 inverse(const Mat4& m) {
-    float a[16];
-    for (int i = 0; i < 16; ++i) {
-        a[i] = m.data()[i];
-    }
-    float inv[16];
-    inv[0] = a[5] * a[10] * a[15] - a[5] * a[11] * a[14] - a[9] * a[6] * a[15] +
-             a[9] * a[7] * a[14] + a[13] * a[6] * a[11] - a[13] * a[7] * a[10];
-    inv[4] = -a[4] * a[10] * a[15] + a[4] * a[11] * a[14] + a[8] * a[6] * a[15] -
-             a[8] * a[7] * a[14] - a[12] * a[6] * a[11] + a[12] * a[7] * a[10];
-    inv[8] = a[4] * a[9] * a[15] - a[4] * a[11] * a[13] - a[8] * a[5] * a[15] +
-             a[8] * a[7] * a[13] + a[12] * a[5] * a[11] - a[12] * a[7] * a[9];
-    inv[12] = -a[4] * a[9] * a[14] + a[4] * a[10] * a[13] + a[8] * a[5] * a[14] -
-              a[8] * a[6] * a[13] - a[12] * a[5] * a[10] + a[12] * a[6] * a[9];
-    inv[1] = -a[1] * a[10] * a[15] + a[1] * a[11] * a[14] + a[9] * a[2] * a[15] -
-             a[9] * a[3] * a[14] - a[13] * a[2] * a[11] + a[13] * a[3] * a[10];
-    inv[5] = a[0] * a[10] * a[15] - a[0] * a[11] * a[14] - a[8] * a[2] * a[15] +
-             a[8] * a[3] * a[14] + a[12] * a[2] * a[11] - a[12] * a[3] * a[10];
-    inv[9] = -a[0] * a[9] * a[15] + a[0] * a[11] * a[13] + a[8] * a[1] * a[15] -
-             a[8] * a[3] * a[13] - a[12] * a[1] * a[11] + a[12] * a[3] * a[9];
-    inv[13] = a[0] * a[9] * a[14] - a[0] * a[10] * a[13] - a[8] * a[1] * a[14] +
-              a[8] * a[2] * a[13] + a[12] * a[1] * a[10] - a[12] * a[2] * a[9];
-    inv[2] = a[1] * a[6] * a[15] - a[1] * a[7] * a[14] - a[5] * a[2] * a[15] + a[5] * a[3] * a[14] +
-             a[13] * a[2] * a[7] - a[13] * a[3] * a[6];
-    inv[6] = -a[0] * a[6] * a[15] + a[0] * a[7] * a[14] + a[4] * a[2] * a[15] -
-             a[4] * a[3] * a[14] - a[12] * a[2] * a[7] + a[12] * a[3] * a[6];
-    inv[10] = a[0] * a[5] * a[15] - a[0] * a[7] * a[13] - a[4] * a[1] * a[15] +
-              a[4] * a[3] * a[13] + a[12] * a[1] * a[7] - a[12] * a[3] * a[5];
-    inv[14] = -a[0] * a[5] * a[14] + a[0] * a[6] * a[13] + a[4] * a[1] * a[14] -
-              a[4] * a[2] * a[13] - a[12] * a[1] * a[6] + a[12] * a[2] * a[5];
-    inv[3] = -a[1] * a[6] * a[11] + a[1] * a[7] * a[10] + a[5] * a[2] * a[11] -
-             a[5] * a[3] * a[10] - a[9] * a[2] * a[7] + a[9] * a[3] * a[6];
-    inv[7] = a[0] * a[6] * a[11] - a[0] * a[7] * a[10] - a[4] * a[2] * a[11] + a[4] * a[3] * a[10] +
-             a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
-    inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
-              a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
-    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
-              a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
-    const float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
-    Mat4 out;
-    if (std::abs(det) < 1e-12f) {
-        return Mat4::identity();
-    }
-    for (int i = 0; i < 16; ++i) {
-        out.set(i % 4, i / 4, inv[i] / det);
-    }
-    return out;
 }
 
 }  // namespace
@@ -305,6 +258,7 @@ void Renderer::draw(Runtime& runtime) {
 
 void Renderer::drawCamera(const Camera& camera, const World& world, const RenderSettings* settings,
                           const Lighting& lighting) {
+    const bool effects = postEffects_ != nullptr && postEffects_->beginCamera(camera);
     const Color& bg = camera.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -314,12 +268,19 @@ void Renderer::drawCamera(const Camera& camera, const World& world, const Render
     const Mat4 worldToClip = camera.worldToClipMatrix();
     collect(world, worldToClip, camera.transform().position());
     glDisable(GL_BLEND);
+    if (effects) {
+        postEffects_->writeSurfaces(true);
+    }
     drawBatches(camera, lighting, false);
+    if (effects) {
+        postEffects_->writeSurfaces(false);
+    }
     if (settings != nullptr && settings->skybox != nullptr) {
         drawSky(camera, *settings->skybox);
     }
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Colour only: the alpha keeps the opaque surfaces' smoothness for post effects.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     drawBatches(camera, lighting, true);
     glDepthMask(GL_TRUE);
@@ -327,6 +288,9 @@ void Renderer::drawCamera(const Camera& camera, const World& world, const Render
     const Transform& t = camera.transform();
     particles_.draw(worldToClip, t.right(), t.up(), textures_.get("soft_dot").id);
     glDisable(GL_DEPTH_TEST);
+    if (effects) {
+        postEffects_->endCamera(camera);
+    }
 }
 
 void Renderer::drawSky(const Camera& camera, const Material& skybox) {
@@ -334,7 +298,7 @@ void Renderer::drawSky(const Camera& camera, const Material& skybox) {
     const Color horizon = skybox.color("_HorizonColor", Color::lerp(top, Color::white(), 0.3f));
     glDepthMask(GL_FALSE);
     skyProgram_.use();
-    skyProgram_.set("uClipToWorld", inverse(camera.worldToClipMatrix()));
+    skyProgram_.set("uClipToWorld", camera.worldToClipMatrix().inverse());
     skyProgram_.set("uEye", camera.transform().position());
     skyProgram_.set("uTop", rgb(top));
     skyProgram_.set("uHorizon", rgb(horizon));
@@ -466,6 +430,8 @@ void Renderer::drawBatches(const Camera& camera, const Lighting& lighting, bool 
         program->set("uFadeEnd", kFadeEnd);
         program->set("uColor", main);
         program->set("uGlowColor", m.color("_GlowColor", Color::black()));
+        const bool surfaces = postEffects_ != nullptr && postEffects_->writingSurfaces();
+        program->set("uSmoothness", surfaces ? m.smoothness() : -1.0f);
         if ((features & kMainTex) != 0) {
             bindTexture(*program, m, Material::kMainTexture, 0, "uMainTex", "uMainOffset",
                         "uMainScale");

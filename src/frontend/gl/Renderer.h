@@ -19,6 +19,7 @@ namespace quorvik {
 
 class Camera;
 class Material;
+class PostEffectStage;
 class MeshRenderer;
 class RenderSettings;
 class Runtime;
@@ -36,6 +37,8 @@ class Renderer {
     bool init(std::string* error);
     // Draws into the current GL viewport; the runtime's viewport size is its size.
     void draw(Runtime& runtime);
+    // Cameras with post effects draw through `stage` (nullptr: every camera to the screen).
+    void setPostEffects(PostEffectStage* stage) { postEffects_ = stage; }
     // Mesh renderers drawn in the last frame (after culling).
     std::size_t drawnRenderers() const { return drawnRenderers_; }
 
@@ -93,6 +96,7 @@ class Renderer {
     std::map<std::tuple<const void*, const void*, bool>, std::size_t> batchIndex_;
     std::vector<std::size_t> order_;  // batches in drawing order
     std::size_t drawnRenderers_ = 0;
+    PostEffectStage* postEffects_ = nullptr;
 };
 
 }  // namespace quorvik

@@ -14,6 +14,8 @@ SceneDrawer::SceneDrawer(const Window& window)
 
 bool SceneDrawer::init(std::string* error) {
     textures_.load();
+    postEffects_.init();
+    renderer_.setPostEffects(&postEffects_);
     ready_ = texts_.open(error) && quads_.init(error) && renderer_.init(error);
     return ready_;
 }
@@ -36,6 +38,7 @@ void SceneDrawer::render(Runtime& runtime) {
     glEnable(GL_SCISSOR_TEST);
 
     renderer_.draw(runtime);
+    postEffects_.endFrame();
 
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);

@@ -4,6 +4,7 @@
 
 #include "frontend/gl/AdOverlay.h"
 #include "frontend/gl/BannerOverlay.h"
+#include "frontend/gl/PostEffectStage.h"
 #include "frontend/gl/QuadBatch.h"
 #include "frontend/gl/Renderer.h"
 #include "frontend/gl/StatsOverlay.h"
@@ -30,6 +31,8 @@ class SceneDrawer : public RuntimeService {
     void render(Runtime& runtime) override;
 
     StatsOverlay& stats() { return stats_; }
+    // Cameras' post effects run while on (the default).
+    PostEffectStage& postEffects() { return postEffects_; }
     const Renderer& renderer() const { return renderer_; }
     const TextCache& texts() const { return texts_; }
 
@@ -38,6 +41,7 @@ class SceneDrawer : public RuntimeService {
     TextureLibrary textures_;
     TextCache texts_;
     QuadBatch quads_;
+    PostEffectStage postEffects_;
     Renderer renderer_;
     UiRenderer ui_;
     BannerOverlay banners_;

@@ -158,7 +158,8 @@ std::vector<std::string> TextureFactory::names() {
     std::vector<std::string> out = {"stripes",    "glow_gradient", "segment",     "banana",
                                     "heart",      "button",        "star_filled", "star_empty",
                                     "switch_on",  "switch_off",    "soft_dot",    "tile_drop",
-                                    "tile_racer", "logo_drop"};
+                                    "tile_racer", "logo_drop",     "disc",        "ring",
+                                    "road",       "windows",       "skyline"};
     for (int i = 0; i < kHouseAds; ++i) {
         out.push_back("house_ad_" + std::to_string(i));
     }
@@ -188,12 +189,22 @@ std::optional<Picture> TextureFactory::paint(std::string_view name) {
         return toggle(false);
     if (name == "soft_dot")
         return softDot();
+    if (name == "road")
+        return road();
+    if (name == "windows")
+        return windows();
+    if (name == "skyline")
+        return skyline();
     if (name == "tile_drop")
         return dropTile(360, 208);
     if (name == "logo_drop")
         return dropTile(256, 256);
     if (name == "tile_racer")
         return racerTile();
+    if (name == "disc")
+        return disc();
+    if (name == "ring")
+        return ring();
     static constexpr std::string_view kHouseAd = "house_ad_";
     if (name.starts_with(kHouseAd)) {
         const std::string_view rest = name.substr(kHouseAd.size());
@@ -294,6 +305,22 @@ Picture TextureFactory::button() {
     return p;
 }
 
+Picture TextureFactory::disc() {
+    // A round button face: lighter at the top, a darker rim and lip like the square button.
+    constexpr int kSize = 128;
+    return paintEach(kSize, kSize, [](Vec2 uv) {
+        const Vec2 p{uv.x - 0.5f, uv.y - 0.5f};
+        const float d = (p.length() - 0.48f) * kSize;
+        float shade = 1.0f - 0.2f * uv.y;
+        if (p.y > 0.36f || d > -4.0f) {
+            shade *= 0.78f;
+        }
+        Color c;
+        grey(shade, c, coverage(d));
+        return c;
+    });
+}
+
 Picture TextureFactory::star(bool filled) {
     constexpr int kSize = 128;
     const std::vector<Vec2> points = starPoints({0.5f, 0.53f}, 0.47f, 0.2f);
@@ -357,6 +384,70 @@ Picture TextureFactory::softDot() {
     });
 }
 
+namespace {
+
+// A small repeatable hash in 0..1, for grain and for which windows are lit.
+float hash(float x, float y) {
+    const float h = std::sin(x * 127.1f + y * 311.7f) * 43758.5453f;
+    return h - std::floor(h);
+}
+
+}  // namespace
+
+Picture TextureFactory::road() {
+    // Five lanes: solid edge lines, dashed lines between the lanes (one dash per repeat along
+    // v), darker tyre tracks in each lane and a fine grain.
+    return paintEach(128, 128, [](Vec2 uv) {
+        const float grain = hash(std::floor(uv.x * 128.0f), std::floor(uv.y * 128.0f));
+        float v = 0.34f + 0.06f * grain;
+        const float lane = std::fmod(uv.x * 5.0f, 1.0f);
+        v -= 0.04f * std::exp(-std::pow((lane - 0.32f) / 0.06f, 2.0f)) +
+             0.04f * std::exp(-std::pow((lane - 0.68f) / 0.06f, 2.0f));
+        float paint = 0.0f;
+        for (float edge : {0.03f, 0.97f}) {
+            paint = std::max(paint, smoothstep(0.012f, 0.006f, std::abs(uv.x - edge)));
+        }
+        if (uv.y < 0.55f) {
+            for (float line : {0.2f, 0.4f, 0.6f, 0.8f}) {
+                paint = std::max(paint, smoothstep(0.01f, 0.004f, std::abs(uv.x - line)));
+            }
+        }
+        v = v + (0.95f - v) * paint;
+        return Color(v, v, v * 1.02f, 1.0f);
+    });
+}
+
+Picture TextureFactory::windows() {
+    // A four by eight grid of windows over a plain wall; about half the windows are lit.
+    return paintEach(64, 128, [](Vec2 uv) {
+        const float cx = uv.x * 4.0f;
+        const float cy = uv.y * 8.0f;
+        const float fx = cx - std::floor(cx);
+        const float fy = cy - std::floor(cy);
+        const bool glass = fx > 0.18f && fx < 0.82f && fy > 0.22f && fy < 0.8f;
+        if (!glass) {
+            return Color(0.55f, 0.55f, 0.58f, 1.0f);
+        }
+        const bool lit = hash(std::floor(cx), std::floor(cy)) > 0.45f;
+        return lit ? Color(1.0f, 0.86f, 0.55f, 1.0f) : Color(0.12f, 0.14f, 0.2f, 1.0f);
+    });
+}
+
+Picture TextureFactory::skyline() {
+    // Towers of different heights along the bottom, transparent sky above, a few lit windows.
+    return paintEach(256, 64, [](Vec2 uv) {
+        const float column = std::floor(uv.x * 24.0f);
+        const float height = 0.25f + 0.6f * hash(column, 3.0f);
+        const float fromBottom = 1.0f - uv.y;
+        if (fromBottom > height) {
+            return Color(0.0f, 0.0f, 0.0f, 0.0f);
+        }
+        const bool window = hash(std::floor(uv.x * 96.0f), std::floor(uv.y * 40.0f)) > 0.8f;
+        const float v = window ? 0.95f : 0.35f + 0.1f * hash(column, 7.0f);
+        return Color(v, v, v, 1.0f);
+    });
+}
+
 Picture TextureFactory::dropTile(int width, int height) {
     // The drop game's picture: a night-blue tube seen from above, glowing rings with gaps
     // shrinking into the distance, and the ball falling through the middle; round corners.
@@ -417,6 +508,16 @@ Picture TextureFactory::racerTile() {
         }
         c.a = corner;
         return c;
+    });
+}
+
+Picture TextureFactory::ring() {
+    // A thick circle with smooth edges, for progress rings (drawn with a radial fill).
+    constexpr int kSize = 256;
+    return paintEach(kSize, kSize, [](Vec2 uv) {
+        const float r = (uv - Vec2{0.5f, 0.5f}).length() * kSize;
+        const float d = std::abs(r - kSize * 0.43f) - kSize * 0.055f;
+        return Color(1.0f, 1.0f, 1.0f, coverage(d));
     });
 }
 

@@ -38,12 +38,19 @@ class TextureFactory {
     static Picture banana();
     static Picture heart();
     static Picture button();
+    static Picture disc();
     static Picture star(bool filled);
     static Picture toggle(bool on);
     static Picture houseAd(int index);
     static Picture softDot();
+    // The racer's road across its width (u) with one dash of the lane lines along v, a
+    // building front of lit and dark windows, and a skyline of towers against a clear sky.
+    static Picture road();
+    static Picture windows();
+    static Picture skyline();
     static Picture dropTile(int width, int height);
     static Picture racerTile();
+    static Picture ring();
 };
 
 }  // namespace quorvik

@@ -1,5 +1,9 @@
 #include "platform/core/ClassInfo.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/scene/SceneObject.h"
 
@@ -21,6 +25,47 @@ const FieldInfo* ClassInfo::findField(std::string_view name) const {
         }
     }
     return nullptr;
+}
+
+ClassInfo& ClassInfo::group(std::string heading) {
+    group_ = std::move(heading);
+    return *this;
+}
+
+ClassInfo& ClassInfo::range(float min, float max) {
+    if (fields_.empty()) {
+        return *this;
+    }
+    FieldInfo& f = fields_.back();
+    f.range = {min, max};
+    if (!f.check) {
+        f.check = [min, max](const Value& value) -> std::string {
+            const int* i = std::get_if<int>(&value);
+            const float* x = std::get_if<float>(&value);
+            const float v = i != nullptr ? static_cast<float>(*i) : x != nullptr ? *x : min;
+            if (v >= min && v <= max) {
+                return {};
+            }
+            return fmt::format("takes {} to {}, not {}", min, max, valueToText(value));
+        };
+    }
+    auto write = f.write;
+    const std::string name = name_ + "." + f.name;
+    f.write = [write, min, max, name](Behaviour* b, int index, const Value& value) {
+        Value clamped = value;
+        if (const int* i = std::get_if<int>(&value)) {
+            clamped =
+                std::clamp(*i, static_cast<int>(std::ceil(min)), static_cast<int>(std::floor(max)));
+        } else if (const float* x = std::get_if<float>(&value)) {
+            clamped = std::clamp(*x, min, max);
+        }
+        if (clamped != value) {
+            Log::warningf("{} takes {} to {}; {} is used instead of {}", name, min, max,
+                          valueToText(clamped), valueToText(value));
+        }
+        return write(b, index, clamped);
+    };
+    return *this;
 }
 
 ClassInfo& ClassInfo::accepting(std::function<std::string(const Value&)> check) {

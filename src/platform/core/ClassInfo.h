@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,6 +34,21 @@ struct FieldTraits<int> {
             return false;
         }
         v = std::get<int>(out);
+        return true;
+    }
+};
+
+// Counts that cannot be negative: a negative value is refused.
+template <>
+struct FieldTraits<std::uint32_t> {
+    static constexpr const char* kName = "uint";
+    static Value read(const std::uint32_t& v) { return static_cast<int>(v); }
+    static bool write(std::uint32_t& v, const Value& in) {
+        Value out;
+        if (!coerceArg(ArgKind::Int, in, out) || std::get<int>(out) < 0) {
+            return false;
+        }
+        v = static_cast<std::uint32_t>(std::get<int>(out));
         return true;
     }
 };
@@ -187,6 +204,10 @@ struct FieldInfo {
     std::string type;
     bool isArray = false;
     bool isStatic = false;
+    // The heading it is listed under, and the values it accepts (numbers outside are clamped
+    // to them when written by name), as the class declares them.
+    std::string group;
+    std::optional<std::pair<float, float>> range;
     // `instance` is the component (nullptr for a class-wide field); `index` is used by arrays.
     std::function<Value(Behaviour* instance, int index)> read;
     std::function<bool(Behaviour* instance, int index, const Value& value)> write;
@@ -233,6 +254,11 @@ class ClassInfo {
     ClassInfo& staticField(std::string name, M* variable);
     // Gives the field described last a rule that scene files must keep (FieldInfo::check).
     ClassInfo& accepting(std::function<std::string(const Value&)> check);
+    // Fields described from here on are listed under `heading` (empty: none).
+    ClassInfo& group(std::string heading);
+    // The last field described accepts numbers from `min` to `max` only: scene files that go
+    // beyond are refused (as with accepting()), and writes by name are clamped with a warning.
+    ClassInfo& range(float min, float max);
     template <typename C, typename... A>
     ClassInfo& op(std::string name, void (C::*method)(A...));
     template <typename C, typename... A>
@@ -267,6 +293,7 @@ class ClassInfo {
     ClassInfo& answeringOp(std::string name, F invoke);
 
     std::string name_;
+    std::string group_;
     int executionOrder_ = 0;
     std::function<Behaviour*(SceneObject&)> maker_;
     std::vector<OperationInfo> operations_;
@@ -376,6 +403,7 @@ template <typename C, typename M>
 ClassInfo& ClassInfo::field(std::string name, M C::*member) {
     FieldInfo info;
     info.name = std::move(name);
+    info.group = group_;
     detail::describeStorage<M>(info,
                                [member](Behaviour* b) { return &(static_cast<C*>(b)->*member); });
     fields_.push_back(std::move(info));
@@ -387,6 +415,7 @@ ClassInfo& ClassInfo::staticField(std::string name, M* variable) {
     FieldInfo info;
     info.name = std::move(name);
     info.isStatic = true;
+    info.group = group_;
     detail::describeStorage<M>(info, [variable](Behaviour*) { return variable; });
     fields_.push_back(std::move(info));
     return *this;

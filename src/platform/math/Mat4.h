@@ -29,6 +29,9 @@ class Mat4 {
     const float* data() const { return m_.data(); }
 
     Mat4 operator*(const Mat4& o) const;
+    bool operator==(const Mat4& o) const;
+    // By cofactors; the identity for a matrix that has no inverse.
+    Mat4 inverse() const;
     // (x, y, z, w) of M * (p, 1).
     std::array<float, 4> transform(const Vec3& p) const;
     // M * (p, 1) divided by its w.

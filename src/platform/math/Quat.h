@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Value.h"
 #include "platform/math/Vec3.h"
 
 namespace quorvik {
@@ -41,6 +42,24 @@ struct Quat {
     static float angle(const Quat& a, const Quat& b);
     // The rotation whose forward (+z) is `forward` and whose up is as near `up` as it can be.
     static Quat lookRotation(const Vec3& forward, const Vec3& up = Vec3::up());
+};
+
+template <typename T, typename Enable>
+struct FieldTraits;
+
+// A described rotation reads and writes as its Euler angles in degrees, the way a scene editor
+// shows one.
+template <>
+struct FieldTraits<Quat, void> {
+    static constexpr const char* kName = "rotation";
+    static Value read(const Quat& q) { return q.toEuler(); }
+    static bool write(Quat& q, const Value& in) {
+        if (const auto* p = std::get_if<Vec3>(&in)) {
+            q = Quat::fromEuler(*p);
+            return true;
+        }
+        return false;
+    }
 };
 
 }  // namespace quorvik

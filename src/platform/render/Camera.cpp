@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/core/ClassInfo.h"
+#include "platform/render/PostEffect.h"
 #include "platform/render/Viewport.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
@@ -36,6 +37,17 @@ Camera* Camera::main(const World& world) {
         }
     }
     return first;
+}
+
+std::vector<PostEffect*> Camera::postEffects() const {
+    std::vector<PostEffect*> out;
+    for (const auto& component : object().components()) {
+        auto* effect = dynamic_cast<PostEffect*>(component.get());
+        if (effect != nullptr && component->isActiveAndEnabled()) {
+            out.push_back(effect);
+        }
+    }
+    return out;
 }
 
 Vec2 Camera::pixelSize() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/math/Bounds.h"
 #include "platform/math/Color.h"
 #include "platform/math/Mat4.h"
@@ -9,12 +11,18 @@
 
 namespace quorvik {
 
+class PostEffect;
+
 // A view into the world from its object's position, looking along the object's forward (+z)
 // axis with its up (+y) axis up. It fills the viewport (Viewport); screen points are in pixels
 // from the bottom-left corner, y up.
 class Camera : public Behaviour {
   public:
     static void describe(ClassInfo& c);
+
+    // The running post effects on the camera's object, in the order they were added: the
+    // renderer runs them on the camera's picture in this order.
+    std::vector<PostEffect*> postEffects() const;
 
     // The camera the pointer casts from and the games mean by "the main camera".
     bool isMain = false;

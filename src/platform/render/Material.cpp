@@ -1,5 +1,7 @@
 #include "platform/render/Material.h"
 
+#include <algorithm>
+
 namespace quorvik {
 
 Material::Material(std::string name, std::string shader)
@@ -30,6 +32,23 @@ void Material::setColor(std::string_view property, const Color& color) {
 
 bool Material::hasColor(std::string_view property) const {
     return colors_.find(property) != colors_.end();
+}
+
+float Material::floatValue(std::string_view property, float fallback) const {
+    auto it = floats_.find(property);
+    return it != floats_.end() ? it->second : fallback;
+}
+
+void Material::setFloat(std::string_view property, float value) {
+    if (auto it = floats_.find(property); it != floats_.end()) {
+        it->second = value;
+    } else {
+        floats_.emplace(std::string(property), value);
+    }
+}
+
+void Material::setSmoothness(float smoothness) {
+    setFloat(kSmoothness, std::clamp(smoothness, 0.0f, 1.0f));
 }
 
 Material::TextureSlot& Material::slot(std::string_view property) {
@@ -137,7 +156,7 @@ std::shared_ptr<Material> Material::fromFile(const FieldSource& in) {
     if (!in.isMap()) {
         return in.fail("expects a material name or a material"), nullptr;
     }
-    if (!onlyKeys(in, {"name", "shader", "color", "colors", "textures"})) {
+    if (!onlyKeys(in, {"name", "shader", "color", "colors", "textures", "smoothness"})) {
         return nullptr;
     }
     std::string name = "material";
@@ -161,6 +180,14 @@ std::shared_ptr<Material> Material::fromFile(const FieldSource& in) {
     }
     if (auto textures = in.member("textures"); textures && !loadTextures(*m, *textures)) {
         return nullptr;
+    }
+    if (auto smooth = in.member("smoothness")) {
+        Value v;
+        if (!coerceArg(ArgKind::Float, smooth->value(), v) || std::get<float>(v) < 0.0f ||
+            std::get<float>(v) > 1.0f) {
+            return smooth->fail("expects a number from 0 to 1"), nullptr;
+        }
+        m->setSmoothness(std::get<float>(v));
     }
     return m;
 }

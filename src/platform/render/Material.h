@@ -20,6 +20,7 @@ class Material {
   public:
     static constexpr std::string_view kMainColor = "_Color";
     static constexpr std::string_view kMainTexture = "_MainTex";
+    static constexpr std::string_view kSmoothness = "_Smoothness";
 
     struct TextureSlot {
         std::string picture;  // a named picture asset; empty for none
@@ -46,6 +47,14 @@ class Material {
     void setColor(const Color& color) { setColor(kMainColor, color); }
     bool hasColor(std::string_view property) const;
 
+    // A number property that was never set reads as `fallback`.
+    float floatValue(std::string_view property, float fallback = 0.0f) const;
+    void setFloat(std::string_view property, float value);
+    // How mirror-like the surface is, 0 (matt, the default) to 1: screen reflections show in
+    // it as much.
+    float smoothness() const { return floatValue(kSmoothness); }
+    void setSmoothness(float smoothness);
+
     // The picture of a texture property, empty when it has none.
     const std::string& texture(std::string_view property = kMainTexture) const;
     void setTexture(std::string_view property, std::string picture);
@@ -56,6 +65,7 @@ class Material {
 
     const std::map<std::string, Color, std::less<>>& colors() const { return colors_; }
     const std::map<std::string, TextureSlot, std::less<>>& textures() const { return textures_; }
+    const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
 
   private:
     TextureSlot& slot(std::string_view property);
@@ -65,6 +75,7 @@ class Material {
     std::string shader_;
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, TextureSlot, std::less<>> textures_;
+    std::map<std::string, float, std::less<>> floats_;
 };
 
 template <typename T, typename Enable>

@@ -34,7 +34,21 @@ const std::vector<Entry>& entries() {
             {"tube", Bounds::around({}, {0.5f, 0.5f, 0.5f})},
             {"banana", Bounds::around({}, {0.5f, 0.2f, 0.2f})},
             {"pickup", Bounds::around({}, {0.5f, 0.5f, 0.5f})},
+            {"car", Bounds::around({0.0f, 0.75f, 0.0f}, {1.0f, 0.75f, 2.25f})},
+            {"van", Bounds::around({0.0f, 1.15f, 0.0f}, {1.06f, 1.15f, 2.55f})},
+            {"truck", Bounds::around({0.0f, 1.8f, 0.0f}, {1.32f, 1.8f, 5.1f})},
+            {"bus", Bounds::around({0.0f, 1.68f, 0.0f}, {1.32f, 1.68f, 5.6f})},
+            {"street_light", Bounds::around({1.0f, 3.6f, 0.0f}, {1.3f, 3.6f, 0.3f})},
+            {"tree", Bounds::around({0.0f, 1.5f, 0.0f}, {0.6f, 1.5f, 0.6f})},
+            {"coin", Bounds::around({}, {0.5f, 0.5f, 0.07f})},
+            {"magnet", Bounds::around({}, {0.5f, 0.5f, 0.15f})},
+            {"nitrous", Bounds::around({}, {0.25f, 0.5f, 0.25f})},
         };
+        static constexpr std::array<std::string_view, MeshCatalog::kBikes> bikes = {
+            "bike_0", "bike_1", "bike_2", "bike_3", "bike_4", "bike_5"};
+        for (std::string_view bike : bikes) {
+            t.push_back({bike, Bounds::around({0.0f, 0.75f, 0.0f}, {0.45f, 0.75f, 1.15f})});
+        }
         static constexpr std::array<std::string_view, MeshCatalog::kRingSegmentVariants> rings = {
             "ring_segment_0", "ring_segment_1", "ring_segment_2",
             "ring_segment_3", "ring_segment_4", "ring_segment_5"};
@@ -71,7 +85,13 @@ std::vector<std::string> MeshCatalog::names() {
     return out;
 }
 
-std::string MeshCatalog::character(int index) { return "character_" + std::to_string(index); }
+std::string MeshCatalog::character(int index) {
+    return "character_" + std::to_string(index);
+}
+
+std::string MeshCatalog::bike(int look) {
+    return "bike_" + std::to_string(look);
+}
 
 std::string MeshCatalog::ringSegment(int variant) {
     return "ring_segment_" + std::to_string(variant);

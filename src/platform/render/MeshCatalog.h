@@ -24,10 +24,19 @@ namespace quorvik {
 //   "character_0..5"    the drop game's six ball characters, each about 1 across, centred
 //   "banana"            1 long along x, 0.4 across, centred
 //   "pickup"            the power pickup, about 1 across, centred
+//   "bike_0..5"         the racer's six bikes with their riders: 0.9 wide, 1.5 high, 2.3 long,
+//                       facing +z, standing on y = 0
+//   "car", "van"        traffic facing +z on y = 0: 2 x 1.5 x 4.5 and 2.1 x 2.3 x 5.1
+//   "truck", "bus"      heavy traffic: 2.6 x 3.6 x 10.2 and 2.6 x 3.4 x 11.2
+//   "street_light"      a 7-high pole at the origin with its lamp 2 towards +x
+//   "tree"              3 high from y = 0, 1.2 across
+//   "coin"              a disc 1 across in the xy plane, centred
+//   "magnet", "nitrous" the racer's pickups, about 1 high, centred
 class MeshCatalog {
   public:
     static constexpr int kRingSegmentVariants = 6;
     static constexpr int kCharacters = 6;
+    static constexpr int kBikes = 6;
 
     static bool has(std::string_view name) { return bounds(name).has_value(); }
     // The local bounds of mesh `name`, or nothing for a name that is not in the catalogue.
@@ -35,6 +44,8 @@ class MeshCatalog {
     static std::vector<std::string> names();
     // "character_<index>".
     static std::string character(int index);
+    // "bike_<look>".
+    static std::string bike(int look);
     // "ring_segment_<variant>".
     static std::string ringSegment(int variant);
 };

@@ -146,6 +146,16 @@ SceneObject* World::instantiate(const TemplateRef& ref, SceneObject& parent) {
     return root;
 }
 
+SceneObject* World::instantiate(const TemplateRef& ref) {
+    const TemplateBuilder* builder = templates_.find(ref.name);
+    if (builder == nullptr) {
+        Log::errorf("No template named \"{}\"", ref.name);
+        return nullptr;
+    }
+    Build build(*this);
+    return (*builder)(*this);
+}
+
 void World::destroy(SceneObject& object) {
     if (object.isDestroyRequested()) {
         return;

@@ -57,6 +57,8 @@ class World {
     }
     // A live copy under `parent`, placed by the template's own local position and rotation.
     SceneObject* instantiate(const TemplateRef& ref, SceneObject& parent);
+    // A live top-level copy at the template's own position and rotation.
+    SceneObject* instantiate(const TemplateRef& ref);
 
     // Destroys the object and its children at the end of this frame.
     void destroy(SceneObject& object);

@@ -1,0 +1,18 @@
+#include "app/demo/DemoBot.h"
+
+#include "app/demo/DropBot.h"
+#include "app/demo/RacerBot.h"
+
+namespace quorvik {
+
+std::unique_ptr<DemoBot> DemoBot::forGame(std::string_view game) {
+    if (game == "drop") {
+        return std::make_unique<DropBot>();
+    }
+    if (game == "racer") {
+        return std::make_unique<RacerBot>();
+    }
+    return nullptr;
+}
+
+}  // namespace quorvik

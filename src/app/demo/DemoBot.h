@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace quorvik {
+
+class Runtime;
+
+// A player that acts only through the input, as a person would: before every frame it reads
+// the scene and decides the frame's input. It never changes the scene and runs no loop.
+class DemoBot {
+  public:
+    virtual ~DemoBot() = default;
+    virtual void beforeFrame(Runtime& runtime) = 0;
+
+    // The bot for game "drop" or "racer"; nullptr for another name.
+    static std::unique_ptr<DemoBot> forGame(std::string_view game);
+};
+
+}  // namespace quorvik

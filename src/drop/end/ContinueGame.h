@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/Handle.h"
+#include "platform/scene/Behaviour.h"
+
+namespace quorvik {
+
+class ClassInfo;
+class Image;
+class SceneObject;
+
+// The continue offer's page: slides itself in and out, offers the continue video and drains
+// its progress ring while the offer is open.
+class ContinueGame : public Behaviour {
+  public:
+    static void describe(ClassInfo& c);
+
+    // The page of the loaded play scene, set when it starts.
+    static inline Handle<ContinueGame> instance;
+
+    // Local positions of the page, and the time and ease of every slide.
+    static constexpr Vec3 kOnScreen{0.0f, 0.0f, 0.0f};
+    static constexpr Vec3 kOffScreen{1244.0f, 0.0f, 0.0f};
+    static constexpr float kSlideSeconds = 0.4f;
+    // Slides `page` on or off screen; `onArrived` (when given) is called on `page` at the end.
+    static void slide(SceneObject& page, bool onScreen, const char* onArrived = nullptr);
+
+    // The ring that drains while the offer is open: full to empty in 10 s.
+    Handle<Image> progress;
+    // 1 once the page has been enabled; the ring drains from then on.
+    int startProgress = 0;
+    // The page that TweenContinue_Page slides in.
+    Handle<SceneObject> continuepage;
+
+    void onEnabled() override;
+    void onStarted() override;
+    void onFrame() override;
+
+    void Watchvideo();
+    void Nothanks();
+    void TweenContinue_Page();
+    void DetweenContinue();
+    void DeTweenContinue_Page();
+    // The page has slid out: a full-screen ad, and the page goes to sleep.
+    void SetContinueObjectFalse();
+};
+
+}  // namespace quorvik

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "frontend/gl/GlProgram.h"
+#include "frontend/gl/GlVertexStream.h"
+#include "platform/render/GraphicsDevice.h"
+
+namespace quorvik {
+
+// The graphics device of post effects on OpenGL: render textures are GL textures with a frame
+// buffer each; effect materials draw with the GLSL passes of GlEffectShaders, one program per
+// pass and set of keywords, built on first use. "The screen" is the game area of the window's
+// frame buffer. Needs the window's context for its whole life.
+class GlGraphicsDevice : public GraphicsDevice {
+  public:
+    struct Area {
+        GLint x = 0;
+        GLint y = 0;
+        GLsizei width = 1;
+        GLsizei height = 1;
+    };
+
+    GlGraphicsDevice();
+    ~GlGraphicsDevice() override;
+
+    // Where the screen target draws: the game area.
+    void setScreenArea(const Area& area) { screen_ = area; }
+    // What every pass reads as "_CameraDepthTexture".
+    void setCameraDepth(GLuint depth) { cameraDepth_ = depth; }
+    // The GL texture behind a render texture this device holds, else 0.
+    GLuint textureOf(const RenderTexture& texture) const;
+    // Draws `source` unchanged over `destination` (nullptr: the screen).
+    void copy(RenderTexture& source, RenderTexture* destination);
+    // Which targets were drawn into since forgetDrawnTargets(); 0 is the screen.
+    void forgetDrawnTargets() { drawnTargets_.clear(); }
+    bool drewInto(const RenderTexture* target) const;
+
+    std::unique_ptr<EffectMaterial> makeMaterial(const Shader& shader) override;
+    void setRenderTarget(RenderTexture* target) override;
+    void clear(bool depth, bool colour, const Color& value) override;
+    void blit(RenderTexture& source, RenderTexture* destination, EffectMaterial& material,
+              int pass) override;
+    void drawMesh(const Mesh& mesh, const Mat4& transform, EffectMaterial& material,
+                  int pass) override;
+
+  protected:
+    std::uint32_t makePixels(const RenderTexture::Description& description) override;
+    bool hasPixels(std::uint32_t handle) const override;
+    void dropPixels(std::uint32_t handle) override;
+
+  private:
+    struct Pixels {
+        GLuint texture = 0;
+        GLuint framebuffer = 0;
+        GLuint depth = 0;  // a render buffer, when asked for
+        int width = 0;
+        int height = 0;
+    };
+
+    // nullptr (logged once per variant) when the pass does not build.
+    GlProgram* programFor(const EffectMaterial& material, int pass);
+    GlProgram* build(const std::string& key, const char* fragment, const std::string& defines);
+    void bindInputs(GlProgram& program, const EffectMaterial& material, RenderTexture* source);
+    void draw(const float* corners, int count, GlProgram& program, const Mat4& transform);
+    void drawFullScreen(GlProgram& program);
+    static void deletePixels(Pixels& p);
+
+    std::unordered_map<std::uint32_t, Pixels> pixels_;
+    std::uint32_t nextHandle_ = 1;
+    std::map<std::string, std::unique_ptr<GlProgram>> programs_;
+    GlVertexStream stream_;
+    Area screen_;
+    std::uint32_t target_ = 0;
+    GLuint cameraDepth_ = 0;
+    std::set<std::uint32_t> drawnTargets_;
+};
+
+}  // namespace quorvik

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <vector>
+
+#include "frontend/gl/GlGraphicsDevice.h"
+
+namespace quorvik {
+
+class Camera;
+class PostEffect;
+class RenderTexture;
+
+// Runs a camera's post effects. A camera that has any draws its scene into the stage's
+// targets instead of the screen, at the game area's size: colour, whose alpha holds the
+// smoothness of the opaque surfaces, and depth. Then its effects run in order, each from the
+// last one's result, the last one into the game area. Switched off (the window's option or
+// key), every camera draws straight to the screen.
+//
+// Smoothness rides in the alpha because a second colour target, or a colour mask that guards
+// the alpha, costs a software renderer a third more per frame in the play scene: opaque meshes
+// write it, transparent meshes leave it as it is (the renderer blends their colour only; the
+// additive particles add a little where they are), and the clear's and the sky's alpha of 1
+// lies where the depth is the far plane, which the effects pass over.
+class PostEffectStage {
+  public:
+    PostEffectStage() = default;
+    PostEffectStage(const PostEffectStage&) = delete;
+    PostEffectStage& operator=(const PostEffectStage&) = delete;
+    ~PostEffectStage();
+
+    // Needs the window's context.
+    void init();
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool enabled() const { return enabled_; }
+
+    // True when the camera's scene is to go into the stage's targets, which are bound now
+    // (the GL viewport's size is the game area's); false to draw it straight to the screen.
+    bool beginCamera(const Camera& camera);
+    // Whether the draws that follow write their smoothness into the alpha: only opaque
+    // meshes do.
+    void writeSurfaces(bool on) { writingSurfaces_ = on; }
+    bool writingSurfaces() const { return writingSurfaces_; }
+    // Runs the effects into the game area; the screen is bound again afterwards.
+    void endCamera(const Camera& camera);
+    // After every camera of the frame.
+    void endFrame();
+
+    GlGraphicsDevice* device() const { return device_.get(); }
+
+  private:
+    bool fit(int width, int height);
+    void releaseTargets();
+
+    std::shared_ptr<GlGraphicsDevice> device_;
+    bool enabled_ = true;
+    std::vector<PostEffect*> effects_;
+    GlGraphicsDevice::Area screen_;
+    std::shared_ptr<RenderTexture> colour_;
+    GLuint framebuffer_ = 0;
+    GLuint depth_ = 0;
+    bool writingSurfaces_ = false;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace quorvik

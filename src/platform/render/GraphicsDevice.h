@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "platform/math/Color.h"
+#include "platform/math/Mat4.h"
+#include "platform/render/EffectMaterial.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Shader.h"
+#include "platform/render/TemporaryTexturePool.h"
+
+namespace quorvik {
+
+class Mesh;
+
+// What post effects draw with: render textures and a pool of temporary ones, materials made
+// from the device's shaders, full-screen passes and mesh draws into a render target. The
+// front end runs it on the GPU; RecordingGraphicsDevice keeps a record of every call for
+// tests. Make devices with std::make_shared, so that a texture outliving its owner's interest
+// can still give its pixels back.
+class GraphicsDevice : public std::enable_shared_from_this<GraphicsDevice> {
+  public:
+    GraphicsDevice();
+    GraphicsDevice(const GraphicsDevice&) = delete;
+    GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+    virtual ~GraphicsDevice();
+
+    // Makes the texture's pixels on this device (dropping any it had); false, with an error
+    // line, when the device cannot.
+    bool create(RenderTexture& texture);
+    // Whether this device holds the texture's pixels now (a device may lose them).
+    bool isCreated(const RenderTexture& texture) const;
+    // Gives the pixels back; nothing happens for a texture this device does not hold.
+    void release(RenderTexture& texture);
+
+    // A created texture for use until releaseTemporary(), within the frame; nullptr when the
+    // device cannot make one.
+    std::shared_ptr<RenderTexture> getTemporary(const RenderTexture::Description& description);
+    void releaseTemporary(const std::shared_ptr<RenderTexture>& texture);
+    std::size_t temporariesInUse() const { return pool_.lentCount(); }
+    std::size_t temporariesPooled() const { return pool_.size(); }
+
+    // A material for `shader`'s passes, or nullptr when this device has no shader of that name.
+    virtual std::unique_ptr<EffectMaterial> makeMaterial(const Shader& shader) = 0;
+    // Where the next draws go: a created render texture, or nullptr for the screen.
+    virtual void setRenderTarget(RenderTexture* target) = 0;
+    virtual void clear(bool depth, bool colour, const Color& value) = 0;
+    // Draws `pass` over the whole of `destination` (nullptr: the screen) with `source` as the
+    // pass's "_MainTex"; the destination becomes the render target.
+    virtual void blit(RenderTexture& source, RenderTexture* destination, EffectMaterial& material,
+                      int pass) = 0;
+    // Draws `mesh` with `pass` into the render target, its corners moved by `transform`.
+    virtual void drawMesh(const Mesh& mesh, const Mat4& transform, EffectMaterial& material,
+                          int pass) = 0;
+    // A projection in the device's own conventions, for drawing into a texture or onto the
+    // screen. The render model's projections already follow this device's: unchanged.
+    virtual Mat4 deviceProjection(const Mat4& projection, bool intoTexture) const;
+
+    // Once per frame, after every effect ran: the pool lets go of long unused textures.
+    void endFrame() { pool_.endFrame(); }
+
+  protected:
+    // The devices' own storage of pixels, by a handle that is never 0.
+    virtual std::uint32_t makePixels(const RenderTexture::Description& description) = 0;
+    virtual bool hasPixels(std::uint32_t handle) const = 0;
+    virtual void dropPixels(std::uint32_t handle) = 0;
+    // Devices release every pool texture before their own storage goes.
+    void clearPool() { pool_.clear(); }
+
+  private:
+    TemporaryTexturePool pool_;
+};
+
+}  // namespace quorvik

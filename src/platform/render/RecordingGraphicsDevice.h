@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/render/GraphicsDevice.h"
+
+namespace quorvik {
+
+// A graphics device that draws nothing and records every call, for headless runs and tests.
+// Textures are named by their handles, which are never used twice; the screen is 0.
+class RecordingGraphicsDevice : public GraphicsDevice {
+  public:
+    enum class Kind { Create, Release, MakeMaterial, SetTarget, Clear, Blit, DrawMesh };
+
+    struct Call {
+        Kind kind = Kind::Create;
+        std::uint32_t target = 0;  // the texture made or released, or drawn or cleared into
+        std::uint32_t source = 0;  // a blit's source
+        RenderTexture::Description description;  // of the texture made
+        int pass = -1;
+        bool clearDepth = false;
+        bool clearColour = false;
+        Color clearValue;
+        std::string name;  // the mesh drawn, or the shader of the material made
+        Mat4 transform;
+        std::optional<EffectMaterial> material;  // as it stood when the pass was drawn
+
+        // One line for test failures.
+        std::string text() const;
+    };
+
+    // Without a list, any named shader is known.
+    RecordingGraphicsDevice() = default;
+    explicit RecordingGraphicsDevice(std::set<std::string> knownShaders);
+    ~RecordingGraphicsDevice() override;
+
+    const std::vector<Call>& calls() const { return calls_; }
+    void clearCalls() { calls_.clear(); }
+    // The recorded blits and mesh draws only.
+    std::vector<const Call*> draws() const;
+    // Every texture's pixels are gone, as with a lost context.
+    void loseEverything() { pixels_.clear(); }
+    std::size_t texturesHeld() const { return pixels_.size(); }
+    std::uint32_t renderTarget() const { return target_; }
+
+    std::unique_ptr<EffectMaterial> makeMaterial(const Shader& shader) override;
+    void setRenderTarget(RenderTexture* target) override;
+    void clear(bool depth, bool colour, const Color& value) override;
+    void blit(RenderTexture& source, RenderTexture* destination, EffectMaterial& material,
+              int pass) override;
+    void drawMesh(const Mesh& mesh, const Mat4& transform, EffectMaterial& material,
+                  int pass) override;
+
+  protected:
+    std::uint32_t makePixels(const RenderTexture::Description& description) override;
+    bool hasPixels(std::uint32_t handle) const override;
+    void dropPixels(std::uint32_t handle) override;
+
+  private:
+    std::optional<std::set<std::string>> knownShaders_;
+    std::set<std::uint32_t> pixels_;
+    std::uint32_t nextHandle_ = 1;
+    std::uint32_t target_ = 0;
+    std::vector<Call> calls_;
+};
+
+}  // namespace quorvik

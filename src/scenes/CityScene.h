@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quorvik {
+
+class World;
+
+// The racer level "cityGameplay".
+class CityScene {
+  public:
+    static void build(World& world);
+};
+
+}  // namespace quorvik

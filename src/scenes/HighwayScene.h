@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quorvik {
+
+class World;
+
+// The racer level "highWayGameplay".
+class HighwayScene {
+  public:
+    static void build(World& world);
+};
+
+}  // namespace quorvik

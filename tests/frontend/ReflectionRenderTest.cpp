@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/AppRuntime.h"
+#include "effects/ScreenSpaceLocalReflection.h"
+#include "frontend/FrontEnd.h"
+#include "platform/core/Log.h"
+#include "platform/device/CapturedImage.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/time/FixedClock.h"
+#include "support/IgnoredDriverLeaks.h"
+
+namespace quorvik {
+namespace {
+
+constexpr int kMirrorScene = 40;
+const Vec3 kBoxCentre{0.0f, 0.75f, 0.0f};
+
+// A bright box standing over a black floor that is a perfect mirror, seen from a little above
+// and from afar (the renderer fades out what comes within ten units of the eye).
+void buildMirrorFloor(World& w) {
+    SceneObject& floor = w.create("Floor");
+    floor.transform().setLocalScale({2.2f, 1.0f, 2.2f});
+    auto floorLook = Material::make("Floor");
+    floorLook->setColor(Color(0.04f, 0.04f, 0.05f));
+    floorLook->setSmoothness(1.0f);
+    floor.add<MeshRenderer>("plane", floorLook);
+
+    SceneObject& box = w.create("Box");
+    box.transform().setLocalPosition(kBoxCentre);
+    box.transform().setLocalScale({1.0f, 1.0f, 1.0f});
+    auto boxLook = Material::make("Box", "glow");
+    boxLook->setColor(Color(1.0f, 0.9f, 0.4f));
+    boxLook->setColor("_GlowColor", Color(1.0f, 0.9f, 0.4f));
+    box.add<MeshRenderer>("box", boxLook);
+
+    SceneObject& eye = w.create("Main Camera");
+    eye.transform().setLocalPosition({0.0f, 8.0f, -22.0f});
+    eye.transform().setEulerAngles({18.0f, 0.0f, 0.0f});
+    auto& camera = eye.add<Camera>();
+    camera.isMain = true;
+    camera.fieldOfView = 20.0f;
+    auto& reflection = eye.add<ScreenSpaceLocalReflection>();
+    reflection.shader.name = "screen_space_reflection";
+    reflection.raytraceMaxLength = 6.0f;
+    reflection.raytraceMaxThickness = 0.5f;
+}
+
+struct Shot {
+    CapturedImage image;
+    Vec3 box;     // the box's front face on screen (pixels, y up)
+    Vec3 mirror;  // where its mirror image falls on the floor
+};
+
+double brightness(const CapturedImage& image, const Vec3& at, int half) {
+    const int cx = static_cast<int>(at.x);
+    const int cy = image.height - 1 - static_cast<int>(at.y);
+    double sum = 0.0;
+    int n = 0;
+    for (int y = cy - half; y <= cy + half; ++y) {
+        for (int x = cx - half; x <= cx + half; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 4;
+            sum += image.rgba[i] + image.rgba[i + 1] + image.rgba[i + 2];
+            ++n;
+        }
+    }
+    return sum / (3.0 * n);
+}
+
+Shot render(bool effects) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Log::setConsoleEnabled(false);
+    AppRuntime::Settings settings;
+    settings.headless = false;
+    Shot shot;
+    FrontEnd frontEnd;
+    auto runtime = AppRuntime::create(std::make_unique<FixedClock>(), 5, settings);
+    runtime->scenes().define(kMirrorScene, "MirrorFloor", buildMirrorFloor);
+    FrontEnd::Options options;
+    options.paced = false;
+    options.sound = false;
+    options.postEffects = effects;
+    std::string error;
+    EXPECT_TRUE(frontEnd.open(*runtime, options, &error)) << error;
+    runtime->loadNow(kMirrorScene);
+    // The reflections build up over frames (a tenth of each new frame goes in).
+    for (int i = 0; i < 45; ++i) {
+        frontEnd.handleEvents();
+        runtime->frame();
+        if (i < 44) {
+            frontEnd.present();
+        }
+    }
+    EXPECT_TRUE(frontEnd.capture(shot.image, &error)) << error;
+    // To look at the two pictures: QUORVIK_TEST_SHOTS=folder.
+    if (const char* folder = std::getenv("QUORVIK_TEST_SHOTS")) {
+        const std::string path =
+            std::string(folder) + (effects ? "/mirror-floor-on.png" : "/mirror-floor-off.png");
+        EXPECT_TRUE(frontEnd.saveScreenshot(path, &error)) << error;
+    }
+    const Camera* camera = Camera::main(runtime->world());
+    const Vec3 face{kBoxCentre.x, kBoxCentre.y, kBoxCentre.z - 0.5f};
+    shot.box = camera->worldToScreenPoint(face);
+    shot.mirror = camera->worldToScreenPoint({face.x, -face.y, face.z});
+    runtime->shutdown();
+    return shot;
+}
+
+// Drawn off screen: with the effect on, the floor below the box shows the box's bright mirror
+// image; with post effects off it stays black there. The box itself looks the same either way.
+TEST(ReflectionRender, MirrorFloorShowsTheBoxOnlyWithTheEffect) {
+    const test::IgnoredDriverLeaks driver;
+    const Shot on = render(true);
+    const Shot off = render(false);
+    ASSERT_EQ(on.image.width, 540);
+    ASSERT_EQ(off.image.height, 960);
+    ASSERT_LT(on.mirror.y, on.box.y) << "the mirror image lies below the box on screen";
+
+    const double boxOn = brightness(on.image, on.box, 6);
+    const double boxOff = brightness(off.image, off.box, 6);
+    EXPECT_GT(boxOff, 150.0);
+    EXPECT_NEAR(boxOn, boxOff, 12.0);
+
+    const double floorOn = brightness(on.image, on.mirror, 6);
+    const double floorOff = brightness(off.image, off.mirror, 6);
+    EXPECT_LT(floorOff, 30.0) << "a black floor without reflections";
+    EXPECT_GT(floorOn, floorOff + 60.0) << "the box's reflection";
+
+    // Beside the box, where the mirror shows only the empty night, the floor stays dark.
+    const Vec3 aside{on.mirror.x + 200.0f, on.mirror.y, 0.0f};
+    EXPECT_LT(brightness(on.image, aside, 6), 30.0);
+}
+
+}  // namespace
+}  // namespace quorvik
