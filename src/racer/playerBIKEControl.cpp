@@ -9,6 +9,7 @@
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
@@ -281,7 +282,7 @@ void playerBIKEControl::takeCoin(Collider& coin) {
     if (AudioSource* source = myaudio.get(); source != nullptr && diamondsound != nullptr) {
         source->playOnce(diamondsound);
     }
-    ++daimonds;
+    daimonds = saturatingAdd(daimonds, 1);
     RacerData::setInt(RacerData::kDaimonds, daimonds);
     // A diamond is kept even when the race is abandoned right after.
     RacerData::commit();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/ClassInfo.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/TextLabel.h"
 #include "profile/RacerData.h"
 #include "racer/GamePlayController.h"
@@ -24,7 +25,8 @@ void EndScoreDisplayer::bankRaceCoins() {
     if (owed <= 0) {
         return;
     }
-    RacerData::setInt(RacerData::kTotalCoins, RacerData::getInt(RacerData::kTotalCoins) + owed);
+    RacerData::setInt(RacerData::kTotalCoins,
+                      saturatingAdd(RacerData::getInt(RacerData::kTotalCoins), owed));
     bankedCoins += owed;
 }
 
