@@ -94,10 +94,14 @@ int Monkey::run(const Options& options) {
             scenesSeen_.push_back(active);
         }
     }
+    const std::size_t objects = runner_.runtime().world().objectCount();
     runner_.end();
-    out_ << fmt::format("monkey seed {}: {} events, {} frames, {} of {} scenes visited, {} refused",
-                        options.seed, options.events, runner_.runtime().time().frameCount(),
-                        scenesSeen_.size(), sceneWords_.size() / 2, refused)
+    out_ << fmt::format(
+                "monkey seed {}: {} events, {} frames, {} of {} scenes visited, {} refused, {} "
+                "objects at the end",
+                options.seed, options.events, runner_.runtime().time().frameCount(),
+                scenesSeen_.size(), sceneWords_.size() / 2, refused,
+                objects)
          << "\n";
     out_ << options.events - thrown << " passed, " << thrown << " failed\n";
     return thrown > 0 ? 1 : 0;
