@@ -44,20 +44,12 @@ void videoads::HandleShowResult(ShowResult result) {
 }
 
 void videoads::reportResult(ShowResult result) {
-    switch (result) {
-        case ShowResult::Failed:
-            Log::error("The ad failed to be shown.");
-            return;
-        case ShowResult::Skipped:
-            Log::debug("The ad was skipped before reaching the end.");
-            return;
-        case ShowResult::Finished:
-            Log::debug("The ad was successfully shown.");
-            Log::debug("Rewarded");
-            if (VideoReward::grant(GameData::reward)) {
-                MenuCalls::call("UpdateScores");
-            }
-            return;
+    if (!VideoReward::logResult(result)) {
+        return;
+    }
+    Log::debug("Rewarded");
+    if (VideoReward::grant(GameData::reward)) {
+        MenuCalls::call("UpdateScores");
     }
 }
 

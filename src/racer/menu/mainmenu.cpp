@@ -25,6 +25,7 @@
 #include "services/AppAds.h"
 #include "services/BuildSettings.h"
 #include "services/InterstitialAdScene.h"
+#include "services/VideoReward.h"
 
 namespace quorvik {
 
@@ -154,28 +155,18 @@ void mainmenu::Rewardvedio() {
 }
 
 void mainmenu::HandleShowResult(ShowResult result) {
-    switch (result) {
-        case ShowResult::Failed:
-            Log::error("The ad failed to be shown.");
-            return;
-        case ShowResult::Skipped:
-            Log::debug("The ad was skipped before reaching the end.");
-            return;
-        case ShowResult::Finished:
-            Log::debug("The ad was successfully shown.");
-            if (SettingsStore* store = SettingsStore::shared()) {
-                store->setInt(kDiamondsKey, saturatingAdd(stored(kDiamondsKey), kDiamondsPerVideo));
-            }
-            return;
+    if (!VideoReward::logResult(result)) {
+        return;
+    }
+    if (SettingsStore* store = SettingsStore::shared()) {
+        store->setInt(kDiamondsKey, saturatingAdd(stored(kDiamondsKey), kDiamondsPerVideo));
     }
 }
 
 void mainmenu::HandleShowResultNamed(std::string result) {
-    for (ShowResult r : {ShowResult::Failed, ShowResult::Skipped, ShowResult::Finished}) {
-        if (result == showResultName(r)) {
-            HandleShowResult(r);
-            return;
-        }
+    if (const auto r = showResultNamed(result)) {
+        HandleShowResult(*r);
+        return;
     }
     Log::errorf("mainmenu: no show result \"{}\" (Failed, Skipped or Finished)", result);
 }
