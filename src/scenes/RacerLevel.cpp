@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "effects/ScreenSpaceLocalReflection.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
@@ -72,6 +73,12 @@ const std::vector<Vec3> kCameraOffsets = {
 const std::vector<Vec3> kCameraAngles = {
     {15.0f, 0.0f, 0.0f}, {22.0f, 0.0f, 0.0f}, {8.0f, 0.0f, 0.0f}};
 constexpr float kFieldOfView = 68.0f;
+// The night level's reflections: the road ahead within reach of the rays, a thin-ish depth
+// test so cars reflect without smearing, and an almost mirror-smooth wet road.
+constexpr const char* kReflectionShader = "screen_space_reflection";
+constexpr float kReflectionReach = 12.0f;
+constexpr float kReflectionThickness = 0.6f;
+constexpr float kWetRoadSmoothness = 0.85f;
 constexpr float kFarClip = 900.0f;
 // Panels sit in a holder scaled so that their off-screen places (x = 500 and -470) are off the
 // 1080-wide canvas.
@@ -125,6 +132,9 @@ Materials makeMaterials(const RacerLook& look) {
     Materials m;
     m.road = look.night ? SceneKit::glow("Road", look.road, Color::bytes(20, 30, 60))
                         : SceneKit::plain("Road", look.road);
+    if (look.night) {
+        m.road->setSmoothness(kWetRoadSmoothness);
+    }
     m.road->setTexture("_MainTex", "road");
     m.road->setTextureScale("_MainTex", {1.0f, kBlockLength / kDashRepeat});
     if (look.night) {
@@ -301,6 +311,14 @@ SceneObject& buildCamera(World& w, const RacerLook& look, GamePlayController& ra
     c.fieldOfView = kFieldOfView;
     c.farClip = kFarClip;
     c.backgroundColor = look.skyHorizon;
+    if (look.night) {
+        // The wet road mirrors the traffic's lights and the lit windows.
+        auto& reflections = camera.add<ScreenSpaceLocalReflection>();
+        reflections.shader.name = kReflectionShader;
+        reflections.quality = ScreenSpaceLocalReflection::Quality::Middle;
+        reflections.raytraceMaxLength = kReflectionReach;
+        reflections.raytraceMaxThickness = kReflectionThickness;
+    }
     auto& follow = camera.add<BIKECamera>();
     follow.thisTransform = &camera;
     follow.OffectTypes = kCameraOffsets;
