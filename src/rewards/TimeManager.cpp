@@ -67,8 +67,9 @@ void TimeManager::record(const LocalDateTime& now) {
 }
 
 std::string TimeManager::dateText(const LocalDateTime& t) {
-    return "0" + std::to_string(t.month) + "-" + std::to_string(t.day) + "-" +
-           std::to_string(t.year);
+    std::string text(1, '0');
+    text.append(std::to_string(t.month)).append("-").append(std::to_string(t.day));
+    return text.append("-").append(std::to_string(t.year));
 }
 
 std::string TimeManager::timeText(const LocalDateTime& t) {

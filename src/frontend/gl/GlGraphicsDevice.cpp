@@ -164,12 +164,14 @@ GlProgram* GlGraphicsDevice::programFor(const EffectMaterial& material, int pass
     if (shader == nullptr || pass < 0 || pass >= static_cast<int>(shader->passes.size())) {
         return nullptr;
     }
-    std::string key = std::string(shader->name) + "/" + std::to_string(pass);
+    // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on literal-first chains.
+    std::string key(shader->name);
+    key.append("/").append(std::to_string(pass));
     std::string defines;
     for (std::string_view keyword : shader->keywords) {
         if (material.isKeywordEnabled(keyword)) {
-            key += "/" + std::string(keyword);
-            defines += "#define " + std::string(keyword) + "\n";
+            key.append("/").append(keyword);
+            defines.append("#define ").append(keyword).append("\n");
         }
     }
     auto it = programs_.find(key);

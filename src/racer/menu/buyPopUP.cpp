@@ -24,7 +24,7 @@ void buyPopUP::describe(ClassInfo& c) {
 void buyPopUP::onEnabled() {
     touch_.enabled(*this);
     if (Text3D* text = costText.get()) {
-        text->text = " " + std::to_string(BIKECost);
+        text->text = std::string(1, ' ').append(std::to_string(BIKECost));
     }
 }
 
