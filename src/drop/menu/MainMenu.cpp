@@ -4,6 +4,7 @@
 
 #include "drop/menu/AudioManager.h"
 #include "drop/menu/MenuPages.h"
+#include "drop/menu/TubeBackdrop.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
@@ -32,7 +33,6 @@ namespace quorvik {
 
 namespace {
 
-constexpr float kUvStepPerFrame = 0.001f;
 constexpr int kCharacters = 6;
 constexpr int kLastFogColour = 4;
 constexpr float kBannerWidth = 520.0f;
@@ -266,23 +266,7 @@ void MainMenu::onStarted() {
 }
 
 void MainMenu::onFrame() {
-    if (SceneObject* tube = circle_Tube.get()) {
-        tube->transform().rotate(Vec3::up(), platformRotateSpeed * time().frameTime());
-    }
-    scrollBackdrop();
-}
-
-void MainMenu::scrollBackdrop() {
-    // Per frame, not per second: the scroll follows the frame rate.
-    uv += kUvStepPerFrame;
-    SceneObject* tube = circle_Tube.get();
-    MeshRenderer* renderer = tube != nullptr ? tube->get<MeshRenderer>() : nullptr;
-    if (renderer == nullptr) {
-        return;
-    }
-    Material& material = renderer->material();
-    material.setTextureOffset(Material::kMainTexture, {0.0f, -uv});
-    material.setTextureOffset("_GlowTex", {0.0f, -uv});
+    TubeBackdrop::step(circle_Tube.get(), platformRotateSpeed, time().frameTime(), uv);
 }
 
 // --- pages ----------------------------------------------------------------------------------

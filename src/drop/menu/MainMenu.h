@@ -199,7 +199,6 @@ class MainMenu : public Behaviour {
     void setTouchLock(bool locked);
     void showModel(int player, bool on);
     void setSwitchPicture(const Handle<SceneObject>& button, int picture);
-    void scrollBackdrop();
     Animator* playButtonAnimator() const;
 
     int particles = 0;  // 1 while the main page is shown: the title's particles follow it

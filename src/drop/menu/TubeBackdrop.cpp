@@ -12,14 +12,14 @@ constexpr float kScrollPerFrame = 0.001f;
 }  // namespace
 
 void TubeBackdrop::step(SceneObject* tube, float degreesPerSecond, float frameTime, float& uv) {
+    uv += kScrollPerFrame;
     if (tube == nullptr) {
         return;
     }
     tube->transform().rotate(Vec3{0.0f, degreesPerSecond * frameTime, 0.0f});
-    uv += kScrollPerFrame;
     if (auto* renderer = tube->get<MeshRenderer>()) {
         Material& material = renderer->material();
-        material.setTextureOffset("_MainTex", Vec2{0.0f, -uv});
+        material.setTextureOffset(Material::kMainTexture, Vec2{0.0f, -uv});
         material.setTextureOffset("_GlowTex", Vec2{0.0f, -uv});
     }
 }

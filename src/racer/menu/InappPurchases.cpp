@@ -19,15 +19,7 @@ void InappPurchases::onEnabled() {
 }
 
 void InappPurchases::onFrame() {
-    if (!touch_.released(*this)) {
-        return;
-    }
-    const std::string name = PanelTouch::hitName(*this, uiCamera);
-    if (name.empty()) {
-        return;
-    }
-    PanelTouch::clickSound(*this);
-    PanelTouch::logHit(*this, name);
+    const std::string name = touch_.releasedButton(*this, uiCamera);
     if (name == "buy1") {
         Log::debug("Clicked on Buy 1");
     } else if (name == "buy2") {

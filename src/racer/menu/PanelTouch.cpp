@@ -83,6 +83,18 @@ void PanelTouch::clickSound(Behaviour&) {
     }
 }
 
+std::string PanelTouch::releasedButton(Behaviour& panel, const Handle<Camera>& camera) const {
+    if (!released(panel)) {
+        return {};
+    }
+    std::string name = hitName(panel, camera);
+    if (!name.empty()) {
+        clickSound(panel);
+        logHit(panel, name);
+    }
+    return name;
+}
+
 void PanelTouch::logHit(const Behaviour& panel, const std::string& button) {
     Log::debug(panel.object().name() + "    " + button);
 }

@@ -48,6 +48,9 @@ class PanelTouch {
     static void setActive(const Handle<SceneObject>& object, bool active);
     // The racer's button click, when the race sounds exist in this scene.
     static void clickSound(Behaviour& panel);
+    // The button released on in this frame (the panels that act on releases only): with the
+    // click sound and the panels' debug line; "" when there was no release or it met nothing.
+    std::string releasedButton(Behaviour& panel, const Handle<Camera>& camera) const;
     // "<panel object>    <button>", the panels' debug line for a hit.
     static void logHit(const Behaviour& panel, const std::string& button);
 

@@ -20,15 +20,7 @@ void freeCoinsADpromotion::onEnabled() {
 }
 
 void freeCoinsADpromotion::onFrame() {
-    if (!touch_.released(*this)) {
-        return;
-    }
-    const std::string name = PanelTouch::hitName(*this, uiCamera);
-    if (name.empty()) {
-        return;
-    }
-    PanelTouch::clickSound(*this);
-    PanelTouch::logHit(*this, name);
+    const std::string name = touch_.releasedButton(*this, uiCamera);
     if (name == "BACK") {
         PanelTouch::moveTo(*this, BIKESelectionMenu);
     }
