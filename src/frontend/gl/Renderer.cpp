@@ -260,7 +260,7 @@ void Renderer::drawCamera(const Camera& camera, const World& world, const Render
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     const Mat4 worldToClip = camera.worldToClipMatrix();
-    collect(world, worldToClip, camera.transform().position());
+    collect(world, worldToClip, camera.transform().position(), camera.fadeNearObjects);
     uploadInstances();
     glDisable(GL_BLEND);
     if (effects) {
@@ -303,7 +303,8 @@ void Renderer::drawSky(const Camera& camera, const Material& skybox) {
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::collect(const World& world, const Mat4& worldToClip, const Vec3& eye) {
+void Renderer::collect(const World& world, const Mat4& worldToClip, const Vec3& eye,
+                       bool fadeNear) {
     for (Batch& b : batches_) {
         b.models.clear();
         b.extent = 0.0f;
@@ -324,7 +325,7 @@ void Renderer::collect(const World& world, const Mat4& worldToClip, const Vec3& 
             versions.coarse != nullptr && Vec3::distance(bounds->center(), eye) > kCoarseDistance
                 ? versions.coarse.get()
                 : versions.full.get();
-        const bool nearEye = fadesNearEye(*bounds, eye);
+        const bool nearEye = fadeNear && fadesNearEye(*bounds, eye);
         const auto key =
             std::make_tuple<const void*, const void*, bool>(chosen, material.get(), bool(nearEye));
         auto it = batchIndex_.find(key);

@@ -68,7 +68,7 @@ class Renderer {
     void drawCamera(const Camera& camera, const World& world, const RenderSettings* settings,
                     const Lighting& lighting);
     void drawSky(const Camera& camera, const Material& skybox);
-    void collect(const World& world, const Mat4& worldToClip, const Vec3& eye);
+    void collect(const World& world, const Mat4& worldToClip, const Vec3& eye, bool fadeNear);
     // Every batch's matrices into one upload, in drawing order.
     void uploadInstances();
     void drawBatches(const Camera& camera, const Lighting& lighting, bool transparent);

@@ -21,7 +21,8 @@ void Camera::describe(ClassInfo& c) {
         .field("farClip", &Camera::farClip)
         .field("orthographic", &Camera::orthographic)
         .field("orthographicHalfHeight", &Camera::orthographicHalfHeight)
-        .field("drawOrder", &Camera::drawOrder);
+        .field("drawOrder", &Camera::drawOrder)
+        .field("fadeNearObjects", &Camera::fadeNearObjects);
 }
 
 Camera* Camera::main(const World& world) {

@@ -33,6 +33,11 @@ class Camera : public Behaviour {
     bool orthographic = false;
     float orthographicHalfHeight = 5.0f;  // half the visible height, world units
     int drawOrder = 0;                    // cameras draw in rising order
+    // Whether what comes within a few units of the eye fades out (drawn after the opaque
+    // meshes, without depth): the drop game's rings as they pass the camera. A camera that
+    // looks over solid ground near it (the racer's road) turns it off, so that the ground
+    // stays solid and writes the depth its post effects read.
+    bool fadeNearObjects = true;
 
     // The first running camera marked isMain, else the first running camera, else nullptr.
     static Camera* main(const World& world);
