@@ -277,16 +277,16 @@ Picture TextureFactory::banana() {
     return paintEach(kSize, kSize, [](Vec2 uv) {
         // A body that bends up at both ends and tapers to them, tilted up to the right, with a
         // stalk at the upper end, a dark tip at the lower one and a lighter inner curve.
-        constexpr float kTilt = -0.45f;
-        constexpr float kRadius = 0.62f;
-        constexpr float kSpan = 0.62f;  // half the body's arc, in radians
+        constexpr float kTilt = -0.55f;
+        constexpr float kRadius = 0.42f;
+        constexpr float kSpan = 1.0f;  // half the body's arc, in radians
         const Vec2 c{uv.x - 0.5f, uv.y - 0.5f};
         const Vec2 p{c.x * std::cos(kTilt) - c.y * std::sin(kTilt),
                      c.x * std::sin(kTilt) + c.y * std::cos(kTilt)};
-        const Vec2 centre{0.0f, -0.56f};
+        const Vec2 centre{0.0f, -0.3f};
         const Vec2 q = p - centre;
         const float along = std::atan2(q.x, q.y) / kSpan;  // -1 .. 1 from tip to stalk
-        const float half = 0.14f * std::pow(std::max(0.0f, 1.0f - along * along), 0.45f);
+        const float half = 0.15f * std::pow(std::max(0.0f, 1.0f - along * along), 0.55f);
         const float across = q.length() - kRadius;
         const float body = std::abs(along) <= 1.0f ? std::abs(across) - half : 1.0f;
         const Vec2 end = centre + Vec2{std::sin(kSpan), std::cos(kSpan)} * kRadius;
