@@ -89,8 +89,9 @@ void ParticleSystem::emit(const ParticleEffect& effect, const Emitter& emitter, 
 
 void ParticleSystem::updateEmitter(const ParticleEffect& effect, Emitter& e, float frameTime) {
     const Vec3 origin = effect.object().transform().position();
+    // The particles made so far move first, so that those made now start at the new place.
     if (effect.moveWithObject && origin != e.origin) {
-        moves_.emplace_back(e.id, origin - e.origin);
+        carry(e.id, origin - e.origin);
     }
     e.origin = origin;
     const bool emitting = effect.isEmitting();
@@ -110,19 +111,10 @@ void ParticleSystem::updateEmitter(const ParticleEffect& effect, Emitter& e, flo
     emit(effect, e, count);
 }
 
-void ParticleSystem::carry(const std::vector<std::pair<std::uint32_t, Vec3>>& moves) {
-    if (moves.empty()) {
-        return;
-    }
+void ParticleSystem::carry(std::uint32_t emitter, const Vec3& delta) {
     for (Particle& p : particles_) {
-        if (p.follows == 0) {
-            continue;
-        }
-        for (const auto& [id, delta] : moves) {
-            if (id == p.follows) {
-                p.position += delta;
-                break;
-            }
+        if (p.follows == emitter) {
+            p.position += delta;
         }
     }
 }
@@ -131,14 +123,12 @@ void ParticleSystem::update(const World& world, float frameTime) {
     for (Emitter& e : emitters_) {
         e.seen = false;
     }
-    moves_.clear();
     for (const ParticleEffect* effect : world.findComponents<ParticleEffect>()) {
         Emitter& e = emitterFor(*effect);
         e.seen = true;
         updateEmitter(*effect, e, frameTime);
     }
     std::erase_if(emitters_, [](const Emitter& e) { return !e.seen; });
-    carry(moves_);
     const float slow = std::exp(-kDrag * frameTime);
     for (Particle& p : particles_) {
         p.velocity.y -= p.gravity * frameTime;

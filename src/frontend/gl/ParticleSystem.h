@@ -6,7 +6,6 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "frontend/gl/GlProgram.h"
@@ -59,8 +58,8 @@ class ParticleSystem {
 
     void emit(const ParticleEffect& effect, const Emitter& emitter, int count);
     void updateEmitter(const ParticleEffect& effect, Emitter& e, float frameTime);
-    // Moves the particles of emitters that carry theirs along by how far those moved.
-    void carry(const std::vector<std::pair<std::uint32_t, Vec3>>& moves);
+    // Moves the particles of an emitter that carries its own along by `delta`.
+    void carry(std::uint32_t emitter, const Vec3& delta);
     Emitter& emitterFor(const ParticleEffect& effect);
 
     GlProgram program_;
@@ -68,7 +67,6 @@ class ParticleSystem {
     std::vector<Particle> particles_;
     std::vector<Emitter> emitters_;
     std::vector<float> vertices_;
-    std::vector<std::pair<std::uint32_t, Vec3>> moves_;
     std::uint32_t nextId_ = 1;
     std::minstd_rand random_{12345};
 };
