@@ -264,12 +264,15 @@ Picture TextureFactory::glowGradient() {
 
 Picture TextureFactory::segment() {
     // A light face with a soft sheen across it, so lit segments do not look flat.
-    return paintEach(64, 64, [](Vec2 uv) {
+    Picture p = paintEach(64, 64, [](Vec2 uv) {
         const float sheen = 0.5f + 0.5f * std::sin((uv.x * 0.6f + uv.y) * kPi * 1.2f);
         Color c;
         grey(0.72f + 0.28f * sheen, c, 1.0f);
         return c;
     });
+    // Less than one sheen across a whole segment: the rings' far tiles need no averaged levels.
+    p.smooth = true;
+    return p;
 }
 
 Picture TextureFactory::banana() {
