@@ -1,6 +1,7 @@
 #include "scenes/RacerLevel.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
