@@ -21,7 +21,9 @@ void Camera::describe(ClassInfo& c) {
         .field("farClip", &Camera::farClip)
         .field("orthographic", &Camera::orthographic)
         .field("orthographicHalfHeight", &Camera::orthographicHalfHeight)
-        .field("drawOrder", &Camera::drawOrder);
+        .field("drawOrder", &Camera::drawOrder)
+        .field("nearFadeStart", &Camera::nearFadeStart)
+        .field("nearFadeEnd", &Camera::nearFadeEnd);
 }
 
 Camera* Camera::main(const World& world) {

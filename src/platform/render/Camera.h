@@ -33,6 +33,10 @@ class Camera : public Behaviour {
     bool orthographic = false;
     float orthographicHalfHeight = 5.0f;  // half the visible height, world units
     int drawOrder = 0;                    // cameras draw in rising order
+    // Surfaces nearer than nearFadeEnd along the view fade out, and are gone at nearFadeStart,
+    // instead of filling the screen as they pass the eye.
+    float nearFadeStart = 3.0f;
+    float nearFadeEnd = 10.0f;
 
     // The first running camera marked isMain, else the first running camera, else nullptr.
     static Camera* main(const World& world);
