@@ -117,6 +117,33 @@ TEST_F(RunViewTest, TheBananaPopupRisesAtTheBallWholeOnTheScreenUnderEveryPage) 
     }
 }
 
+// The ball, 0.9 across, stays in clear view at every heading round the tube, a ball's width
+// or more from the screen's edges, on tall and wide screens as on the reference one.
+TEST_F(RunViewTest, TheBallStaysInViewAtEveryHeadingOnEveryScreenShape) {
+    SceneObject* model =
+        ball->object().child(static_cast<std::size_t>(GameData::GetCurrentPlayer()));
+    const Camera* camera = Camera::main(runtime->world());
+    ASSERT_NE(camera, nullptr);
+    const Transform& eye = camera->transform();
+    for (const ScreenShape& shape : kShapes) {
+        setScreen(shape);
+        for (int heading = 0; heading < 360; heading += 15) {
+            ball->object().transform().setLocalEulerAngles(
+                {0.0f, static_cast<float>(heading), 0.0f});
+            const Vec3 centre = model->transform().position();
+            // Presses find what they point at through the same widened view.
+            const Vec3 back = camera->screenToWorldPoint(camera->worldToScreenPoint(centre));
+            EXPECT_LT(Vec3::distance(back, centre), 1e-3f) << shape.name << " heading " << heading;
+            for (const Vec3 side : {eye.right(), -eye.right(), eye.up(), -eye.up()}) {
+                const Vec3 seen = camera->worldToScreenPoint(centre + side * 0.9f);
+                EXPECT_TRUE(seen.x >= 0.0f && seen.x <= screen.x && seen.y >= 0.0f &&
+                            seen.y <= screen.y)
+                    << shape.name << " heading " << heading << ": at " << seen.x << ", " << seen.y;
+            }
+        }
+    }
+}
+
 // The continue page's shade covers the whole screen, whatever its shape, from the first frame
 // of the page's slide in and stands still while the page swings into place; declined, it fades
 // away with the page and lets presses through to the game-over panel.

@@ -28,6 +28,9 @@ class Camera : public Behaviour {
     bool isMain = false;
     Color backgroundColor = Color::black();
     float fieldOfView = 60.0f;  // vertical, degrees
+    // On a screen narrower than this width-to-height ratio the view widens its vertical field,
+    // so that it shows as much across as at this ratio (0: the field of view always holds).
+    float keepWidthAtAspect = 0.0f;
     float nearClip = 0.3f;
     float farClip = 1000.0f;
     bool orthographic = false;
@@ -46,6 +49,8 @@ class Camera : public Behaviour {
 
     Vec2 pixelSize() const;
     float aspect() const;
+    // The vertical field of view in use on this screen, in degrees (see keepWidthAtAspect).
+    float verticalFieldOfView() const;
     // Into the front end's view space, which looks along -z (the camera's forward flipped).
     Mat4 worldToCameraMatrix() const;
     Mat4 projectionMatrix() const;
