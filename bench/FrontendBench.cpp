@@ -2,6 +2,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -26,22 +27,38 @@ void useOffscreenDriver() {
     Log::setConsoleEnabled(false);
 }
 
-// Whole frames of the drop game's play scene in a window of the arguments' size (540 x 960, the
-// default, and a phone's full 1080 x 1920), unpaced: the runtime's frame (which draws the world
-// and the UI) and the swap. A bot plays, so the ball falls, turns and passes rings the way a
-// player's does. Compare with BM_ClearOnlyFrame of the same size in the same run; for the
-// two-core view run it under `taskset -c 0,1`.
-void BM_GamePlayFrame(benchmark::State& state) {
+// CPU time of the whole process, the software renderer's threads included: unlike the wall
+// clock it hardly moves when other work shares the machine.
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Frames per second, and the milliseconds of CPU (all threads) that each frame took.
+void reportRates(benchmark::State& state, double cpuStart) {
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    if (frames > 0.0) {
+        state.counters["cpu_ms"] = (processCpuSeconds() - cpuStart) * 1e3 / frames;
+    }
+}
+
+// Whole frames of the drop game's play scene in a window of the given size, unpaced: the
+// runtime's frame (which draws the world and the UI) and the swap. A bot plays, so the ball
+// falls, turns and passes rings the way a player's does.
+void playFrames(benchmark::State& state, int width, int height, bool postEffects) {
     useOffscreenDriver();
     FrontEnd frontEnd;
     AppRuntime::Settings settings;
     settings.headless = false;
     auto runtime = AppRuntime::create(std::make_unique<FixedClock>(), 7, settings);
     FrontEnd::Options options;
-    options.width = static_cast<int>(state.range(0));
-    options.height = static_cast<int>(state.range(1));
+    options.width = width;
+    options.height = height;
     options.paced = false;
     options.sound = false;
+    options.postEffects = postEffects;
     std::string error;
     if (!frontEnd.open(*runtime, options, &error)) {
         state.SkipWithError(error.c_str());
@@ -57,19 +74,36 @@ void BM_GamePlayFrame(benchmark::State& state) {
         frontEnd.present();
     }
     // present() keeps at most one frame in flight, as a double-buffered display would.
+    const double cpuStart = processCpuSeconds();
     for (auto _ : state) {
         frontEnd.handleEvents();
         bot.beforeFrame(*runtime);
         runtime->frame();
         frontEnd.present();
     }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    reportRates(state, cpuStart);
     runtime->shutdown();
+}
+
+// The play scene as it ships (its camera's post effect on) at the arguments' size (540 x 960,
+// the default, and a phone's full 1080 x 1920). Compare with BM_ClearOnlyFrame of the same
+// size in the same run; for the two-core view run it under `taskset -c 0,1`.
+void BM_GamePlayFrame(benchmark::State& state) {
+    playFrames(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
 }
 BENCHMARK(BM_GamePlayFrame)
     ->Args({540, 960})
     ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+
+// The same with post effects off: the scene renderer's own cost.
+void BM_GamePlayFrameNoEffects(benchmark::State& state) {
+    playFrames(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false);
+}
+BENCHMARK(BM_GamePlayFrameNoEffects)
+    ->Args({540, 960})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
@@ -85,6 +119,7 @@ void BM_ClearOnlyFrame(benchmark::State& state) {
         return;
     }
     window.setVsync(false);
+    const double cpuStart = processCpuSeconds();
     {
         GlFrameFence fence;
         for (auto _ : state) {
@@ -94,8 +129,7 @@ void BM_ClearOnlyFrame(benchmark::State& state) {
             fence.frameShown();
         }
     }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    reportRates(state, cpuStart);
 }
 BENCHMARK(BM_ClearOnlyFrame)
     ->Args({540, 960})

@@ -10,6 +10,7 @@
 
 #include "app/AppRuntime.h"
 #include "app/demo/DropBot.h"
+#include "app/demo/RacerBot.h"
 #include "effects/ScreenSpaceLocalReflection.h"
 #include "frontend/FrontEnd.h"
 #include "platform/core/ClassInfo.h"
@@ -227,6 +228,26 @@ BENCHMARK(BM_NightStreetReflection)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+
+// The racer's night level as it ships (its camera's effect at Middle), with post effects off
+// and on, while the demo rider rides; quality 1 here just switches the effect on.
+void BM_NightLevelReflection(benchmark::State& state) {
+    const bool on = state.range(0) != 0;
+    runFrames(state, "night level", on ? 1 : -1, [](Runtime& runtime) {
+        runtime.service<Input>()->setSource(std::make_unique<ScriptedInputSource>());
+        runtime.loadNow(0);
+        runtime.scenes().load("NightGameplay");
+        auto bot = std::make_shared<RacerBot>();
+        Runtime* rt = &runtime;
+        return [bot, rt] { bot->beforeFrame(*rt); };
+    });
+}
+BENCHMARK(BM_NightLevelReflection)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);

@@ -19,6 +19,7 @@
 #include "drop/run/GroundScroll.h"
 #include "drop/run/HelixContoller.h"
 #include "drop/run/LeafsHandler.h"
+#include "drop/run/LivesIcon.h"
 #include "drop/run/MouseDrag.h"
 #include "drop/run/PlayerController.h"
 #include "drop/run/Power.h"
@@ -26,6 +27,7 @@
 #include "drop/run/RingController.h"
 #include "drop/run/RotateBall.h"
 #include "drop/run/RotateSet.h"
+#include "drop/run/RunFeedback.h"
 #include "drop/run/ScoreAnimDestroyer.h"
 #include "drop/run/SetPositionCoins.h"
 #include "drop/run/WheelHandler.h"
@@ -122,6 +124,8 @@ void ClassCatalog::registerAll() {
     r.of<ScoreAnimDestroyer>();
     r.of<SetPositionCoins>();
     r.of<WheelHandler>();
+    r.of<LivesIcon>();
+    r.of<RunFeedback>();
     r.of<cam>();
     r.of<camcolor>();
     r.of<crossrotate>();

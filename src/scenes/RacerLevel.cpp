@@ -73,12 +73,16 @@ const std::vector<Vec3> kCameraOffsets = {
 const std::vector<Vec3> kCameraAngles = {
     {15.0f, 0.0f, 0.0f}, {22.0f, 0.0f, 0.0f}, {8.0f, 0.0f, 0.0f}};
 constexpr float kFieldOfView = 68.0f;
-// The night level's reflections: the road ahead within reach of the rays, a thin-ish depth
-// test so cars reflect without smearing, and an almost mirror-smooth wet road.
+// The night level's reflections: rays long enough to reach the lit fronts along the road and
+// the coins and traffic ahead, a depth test thick enough for rays that long to land, an almost
+// mirror-smooth wet road that shows them sharp (no blur), and working pictures at a third of the
+// screen so that the level keeps most of its frame rate on modest hardware.
 constexpr const char* kReflectionShader = "screen_space_reflection";
-constexpr float kReflectionReach = 12.0f;
-constexpr float kReflectionThickness = 0.6f;
+constexpr float kReflectionReach = 60.0f;
+constexpr float kReflectionThickness = 3.0f;
 constexpr float kWetRoadSmoothness = 0.85f;
+constexpr float kReflectionResolution = 0.33f;
+constexpr std::uint32_t kReflectionBlur = 0;
 constexpr float kFarClip = 900.0f;
 // Panels sit in a holder scaled so that their off-screen places (x = 500 and -470) are off the
 // 1080-wide canvas.
@@ -311,6 +315,8 @@ SceneObject& buildCamera(World& w, const RacerLook& look, GamePlayController& ra
     c.fieldOfView = kFieldOfView;
     c.farClip = kFarClip;
     c.backgroundColor = look.skyHorizon;
+    // The road under the camera stays solid.
+    c.fadeNearObjects = false;
     if (look.night) {
         // The wet road mirrors the traffic's lights and the lit windows.
         auto& reflections = camera.add<ScreenSpaceLocalReflection>();
@@ -318,6 +324,8 @@ SceneObject& buildCamera(World& w, const RacerLook& look, GamePlayController& ra
         reflections.quality = ScreenSpaceLocalReflection::Quality::Middle;
         reflections.raytraceMaxLength = kReflectionReach;
         reflections.raytraceMaxThickness = kReflectionThickness;
+        reflections.resolution = kReflectionResolution;
+        reflections.blurNum = kReflectionBlur;
     }
     auto& follow = camera.add<BIKECamera>();
     follow.thisTransform = &camera;

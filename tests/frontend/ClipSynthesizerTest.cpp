@@ -22,7 +22,7 @@ float peak(const std::vector<float>& samples) {
 TEST(ClipSynthesizer, MakesAudibleClipsOfTheirLength) {
     constexpr int kRate = 8000;
     for (const std::string name : {"click", "banana", "coin", "pickup", "power", "move", "crash",
-                                   "boost", "music", "no such clip"}) {
+                                   "boost", "ring", "power_loop", "music", "no such clip"}) {
         const float seconds = name == "music" ? 4.0f : 0.5f;
         const std::vector<float> samples = ClipSynthesizer::synthesize(name, seconds, kRate);
         EXPECT_EQ(samples.size(), static_cast<std::size_t>(seconds * kRate)) << name;
@@ -36,6 +36,20 @@ TEST(ClipSynthesizer, MakesAudibleClipsOfTheirLength) {
 TEST(ClipSynthesizer, EffectsEndInSilence) {
     const std::vector<float> crash = ClipSynthesizer::synthesize("crash", 0.5f, 8000);
     EXPECT_LT(std::abs(crash.back()), 0.01f);
+}
+
+// The loops (the engine and power mode's hum) join their last sample to their first as smoothly
+// as any two neighbours inside them, so a held loop never ticks at its seam.
+TEST(ClipSynthesizer, LoopsHaveNoSeam) {
+    constexpr int kRate = 8000;
+    for (const std::string name : {"boost", "power_loop"}) {
+        const std::vector<float> s = ClipSynthesizer::synthesize(name, 1.0f, kRate);
+        float step = 0.0f;
+        for (std::size_t i = 1; i < s.size(); ++i) {
+            step = std::max(step, std::abs(s[i] - s[i - 1]));
+        }
+        EXPECT_LE(std::abs(s.front() - s.back()), step) << name;
+    }
 }
 
 }  // namespace

@@ -75,8 +75,12 @@ double brightness(const CapturedImage& image, const Vec3& at, int half) {
     return sum / (3.0 * n);
 }
 
+// Where the eye stands: far off, or close over the floor with near surfaces solid or fading.
+enum class Eye { Far, CloseSolid, CloseFading };
+
 // `shader` empty: the effect is on the camera but has nothing to draw with.
-Shot render(bool effects, const std::string& shader = "screen_space_reflection") {
+Shot render(bool effects, const std::string& shader = "screen_space_reflection",
+            Eye eye = Eye::Far) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Log::setConsoleEnabled(false);
@@ -85,9 +89,15 @@ Shot render(bool effects, const std::string& shader = "screen_space_reflection")
     Shot shot;
     FrontEnd frontEnd;
     auto runtime = AppRuntime::create(std::make_unique<FixedClock>(), 5, settings);
-    runtime->scenes().define(kMirrorScene, "MirrorFloor", [shader](World& w) {
+    runtime->scenes().define(kMirrorScene, "MirrorFloor", [shader, eye](World& w) {
         buildMirrorFloor(w);
         w.componentsOfClass<ScreenSpaceLocalReflection>().front()->shader.name = shader;
+        if (eye != Eye::Far) {
+            Camera& camera = *w.componentsOfClass<Camera>().front();
+            camera.transform().setLocalPosition({0.0f, 3.0f, -8.0f});
+            camera.fieldOfView = 40.0f;
+            camera.fadeNearObjects = eye == Eye::CloseFading;
+        }
     });
     FrontEnd::Options options;
     options.paced = false;
@@ -142,6 +152,20 @@ TEST(ReflectionRender, MirrorFloorShowsTheBoxOnlyWithTheEffect) {
     // Beside the box, where the mirror shows only the empty night, the floor stays dark.
     const Vec3 aside{on.mirror.x + 200.0f, on.mirror.y, 0.0f};
     EXPECT_LT(brightness(on.image, aside, 6), 30.0);
+}
+
+// A camera close over a glossy floor (the racer's over its road): with near surfaces solid the
+// floor keeps its depth and mirrors the box; left fading, it is drawn without depth and the
+// rays find nothing to hit.
+TEST(ReflectionRender, CloseFloorMirrorsOnlyWhenNearSurfacesStaySolid) {
+    const test::IgnoredDriverLeaks driver;
+    const Shot solid = render(true, "screen_space_reflection", Eye::CloseSolid);
+    const Shot solidOff = render(false, "screen_space_reflection", Eye::CloseSolid);
+    const Shot fading = render(true, "screen_space_reflection", Eye::CloseFading);
+    ASSERT_LT(solid.mirror.y, solid.box.y);
+    EXPECT_GT(brightness(solid.image, solid.mirror, 6),
+              brightness(solidOff.image, solidOff.mirror, 6) + 60.0);
+    EXPECT_LT(brightness(fading.image, fading.mirror, 6), 30.0);
 }
 
 // An effect without a shader draws nothing: the camera's picture still reaches the screen as

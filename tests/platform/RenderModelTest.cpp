@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshCatalog.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Viewport.h"
 #include "platform/render/Visibility.h"
@@ -307,6 +308,36 @@ TEST(Mat4Inverse, UndoesAViewProjectionAndRefusesASingularMatrix) {
         }
     }
     EXPECT_EQ(Mat4().inverse(), Mat4::identity());
+}
+
+// A puff with a duration stops emitting by itself and starts afresh when played again or
+// switched back on; bursts asked for add up within their frame and are gone the frame after.
+TEST_F(RenderModelTest, ParticleEffectPuffsAndBursts) {
+    SceneObject& o = world().create("crash");
+    auto& puff = o.add<ParticleEffect>();
+    puff.duration = 0.25f;
+    runtime->frame();
+    EXPECT_TRUE(puff.isEmitting());
+    for (int i = 0; i < 16; ++i) {
+        runtime->frame();
+    }
+    EXPECT_FALSE(puff.isEmitting()) << "past its quarter second";
+    puff.play();
+    EXPECT_TRUE(puff.isEmitting());
+    o.setActive(false);
+    EXPECT_FALSE(puff.isEmitting());
+    for (int i = 0; i < 30; ++i) {
+        runtime->frame();
+    }
+    o.setActive(true);
+    EXPECT_TRUE(puff.isEmitting()) << "switching it on starts it afresh";
+
+    puff.emit(10);
+    puff.emit(5);
+    puff.emit(-3);
+    EXPECT_EQ(puff.burstThisFrame(), 15);
+    runtime->frame();
+    EXPECT_EQ(puff.burstThisFrame(), 0);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ void AudioManager::describe(ClassInfo& c) {
         .field("dimondSound", &AudioManager::dimondSound)
         .field("powerSound", &AudioManager::powerSound)
         .field("moveSound", &AudioManager::moveSound)
-        .field("crashSound", &AudioManager::crashSound);
+        .field("crashSound", &AudioManager::crashSound)
+        .field("ringSound", &AudioManager::ringSound)
+        .field("powerLoop", &AudioManager::powerLoop);
 }
 
 void AudioManager::onCreated() {
@@ -30,15 +32,28 @@ void AudioManager::onCreated() {
     }
 }
 
+namespace {
+
+AudioSource* sourceOf(const Handle<SceneObject>& sound) {
+    SceneObject* o = sound.get();
+    return o != nullptr ? o->get<AudioSource>() : nullptr;
+}
+
+}  // namespace
+
 void AudioManager::playEffect(const Handle<SceneObject>& sound) {
     // A player who turns sound off expects silence from every effect, the menu's included.
     if (GameData::GetSound() == 1) {
         return;
     }
-    if (SceneObject* o = sound.get()) {
-        if (auto* source = o->get<AudioSource>()) {
-            source->play();
-        }
+    if (AudioSource* source = sourceOf(sound)) {
+        source->play();
+    }
+}
+
+void AudioManager::stopEffect(const Handle<SceneObject>& sound) {
+    if (AudioSource* source = sourceOf(sound)) {
+        source->stop();
     }
 }
 

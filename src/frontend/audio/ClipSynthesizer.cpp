@@ -60,8 +60,9 @@ void fadeEnds(std::vector<float>& out, int rate) {
 }  // namespace
 
 bool ClipSynthesizer::knows(std::string_view name) {
-    static constexpr std::array<std::string_view, 9> kNames = {
-        "music", "click", "banana", "coin", "pickup", "power", "move", "crash", "boost"};
+    static constexpr std::array<std::string_view, 11> kNames = {
+        "music", "click", "banana", "coin", "pickup",    "power",
+        "move",  "crash", "boost",  "ring", "power_loop"};
     return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 
@@ -79,6 +80,10 @@ std::vector<float> ClipSynthesizer::synthesize(std::string_view name, float seco
         engine(out, sampleRate);
         return out;
     }
+    if (name == "power_loop") {
+        hum(out, sampleRate);
+        return out;
+    }
     if (name == "click") {
         blip(out, sampleRate, 1500.0f);
     } else if (name == "banana") {
@@ -93,6 +98,8 @@ std::vector<float> ClipSynthesizer::synthesize(std::string_view name, float seco
         whoosh(out, sampleRate);
     } else if (name == "crash") {
         crash(out, sampleRate);
+    } else if (name == "ring") {
+        bell(out, sampleRate);
     } else {
         blip(out, sampleRate, 660.0f);
     }
@@ -165,6 +172,38 @@ void ClipSynthesizer::crash(std::vector<float>& out, int rate) {
         phase += (140.0f * std::exp(-t * 6.0f) + 40.0f) / static_cast<float>(rate);
         const float thump = std::sin(kTau * phase) * std::exp(-t * 7.0f);
         out[i] = 0.55f * (0.6f * low * std::exp(-t * 9.0f) + 0.7f * thump);
+    }
+}
+
+void ClipSynthesizer::bell(std::vector<float>& out, int rate) {
+    // A short bright ping with an inharmonic partial, so that it cuts through the music
+    // without sounding like the banana's chime.
+    const float f = midi(84);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(rate);
+        const float tone =
+            std::sin(kTau * f * t) + 0.45f * std::sin(kTau * f * 2.76f * t) * std::exp(-t * 30.0f);
+        out[i] = 0.3f * tone * std::exp(-t * 16.0f) * std::min(1.0f, t * 400.0f);
+    }
+}
+
+void ClipSynthesizer::hum(std::vector<float>& out, int rate) {
+    // A bright pulsing chord under power mode; whole cycles of every partial over the clip, so
+    // that it loops without a seam.
+    const float length = static_cast<float>(out.size()) / static_cast<float>(rate);
+    const auto whole = [length](float frequency) {
+        return std::max(1.0f, std::round(frequency * length)) / length;
+    };
+    const float root = whole(220.0f);
+    const float fifth = whole(330.0f);
+    const float octave = whole(440.0f);
+    const float pulse = whole(8.0f);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(rate);
+        const float chord = 0.5f * triangle(root * t) + 0.3f * std::sin(kTau * fifth * t) +
+                            0.2f * std::sin(kTau * octave * t);
+        const float lfo = 0.6f + 0.4f * std::sin(kTau * pulse * t);
+        out[i] = 0.16f * lfo * chord;
     }
 }
 

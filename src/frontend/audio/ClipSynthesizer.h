@@ -7,8 +7,9 @@ namespace quorvik {
 
 // Makes the sound of a clip from its name, so no sound file is needed: mono samples in -1..1
 // at `sampleRate`, `seconds` long. The known names are "music" (a tune that loops seamlessly
-// over its length), "click", "banana", "coin", "pickup", "power", "move", "crash" and "boost"
-// (an engine loop); any other name gets a soft blip.
+// over its length), "click", "banana", "coin", "pickup", "power", "move", "crash", "boost"
+// (an engine loop), "ring" (a ring passed) and "power_loop" (power mode's hum, a seamless
+// loop); any other name gets a soft blip.
 class ClipSynthesizer {
   public:
     static bool knows(std::string_view name);
@@ -22,6 +23,8 @@ class ClipSynthesizer {
     static void whoosh(std::vector<float>& out, int rate);
     static void crash(std::vector<float>& out, int rate);
     static void engine(std::vector<float>& out, int rate);
+    static void bell(std::vector<float>& out, int rate);
+    static void hum(std::vector<float>& out, int rate);
     static void blip(std::vector<float>& out, int rate, float frequency);
 };
 

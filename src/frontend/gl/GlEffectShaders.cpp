@@ -67,7 +67,9 @@ float behind(float steps, out vec2 uv) {
     vec4 clip = clipStart + clipStep * steps;
     vec2 ndc = clip.xy / max(clip.w, 1e-6);
     uv = ndc * 0.5 + 0.5;
-    float depth = texture(_CameraDepthTexture, uv).r;
+    // The depth texel under the point, read as it is (depths are not to be filtered anyway).
+    ivec2 size = textureSize(_CameraDepthTexture, 0);
+    float depth = texelFetch(_CameraDepthTexture, clamp(ivec2(uv * vec2(size)), ivec2(0), size - 1), 0).r;
     // The view depth of the surface seen there, from the inverse's last row.
     float seen = 1.0 / dot(wRow, vec4(ndc, depth * 2.0 - 1.0, 1.0));
     return clip.w - seen;
@@ -148,7 +150,8 @@ void main() {
 
 // Pass 1: one direction of a tent blur, `_BlurParams` = (x step, y step, reach, 0) in texels
 // of the texture blurred. Seven taps spread over the reach (one texel apart for a reach of 3),
-// bilinear in between: written out with no loop, which a software renderer samples far faster.
+// bilinear in between, read in five samples: written out with no loop, which a software
+// renderer samples far faster.
 const char* kBlur = R"(
 in vec2 vUv;
 out vec4 outColour;
@@ -157,11 +160,11 @@ uniform vec4 _BlurParams;
 void main() {
     float reach = clamp(_BlurParams.z, 0.0, 10.0) / 3.0;
     vec2 step = _BlurParams.xy * reach / vec2(textureSize(_ReflectionTexture, 0));
+    // The taps one and two steps out (weights 0.75 and 0.5) are read as one bilinear sample
+    // between them, 1.4 steps out with their summed weight: exact when a step is one texel.
     vec4 sum = texture(_ReflectionTexture, vUv);
-    sum += 0.75 * (texture(_ReflectionTexture, vUv + step) +
-                   texture(_ReflectionTexture, vUv - step));
-    sum += 0.5 * (texture(_ReflectionTexture, vUv + 2.0 * step) +
-                  texture(_ReflectionTexture, vUv - 2.0 * step));
+    sum += 1.25 * (texture(_ReflectionTexture, vUv + 1.4 * step) +
+                   texture(_ReflectionTexture, vUv - 1.4 * step));
     sum += 0.25 * (texture(_ReflectionTexture, vUv + 3.0 * step) +
                    texture(_ReflectionTexture, vUv - 3.0 * step));
     outColour = sum / 4.0;
@@ -175,7 +178,9 @@ uniform sampler2D _ReflectionTexture;
 uniform sampler2D _PreAccumulationTexture;
 uniform mat4 _PreViewProj;
 void main() {
-    vec4 current = texture(_ReflectionTexture, vUv);
+    // This frame's reflections have the target's size: read texel for texel.
+    ivec2 texel = ivec2(vUv * vec2(textureSize(_ReflectionTexture, 0)));
+    vec4 current = texelFetch(_ReflectionTexture, texel, 0);
     float depth = texture(_CameraDepthTexture, vUv).r;
     vec4 clip = _PreViewProj * vec4(worldAt(vUv, depth), 1.0);
     // The sky has no surface to follow: it stays in place.
@@ -196,8 +201,14 @@ uniform sampler2D _MainTex;
 uniform sampler2D _AccumulationTexture;
 uniform sampler2D _SmoothnessTexture;
 void main() {
-    vec4 source = texture(_MainTex, vUv);
+    // The source has the destination's size: its own texel, with no filtering to pay for.
+    vec4 source = texelFetch(_MainTex, ivec2(vUv * vec2(textureSize(_MainTex, 0))), 0);
     float smoothness = source.a;
+    // Most of a frame is matt: it is passed on without reading the reflections.
+    if (smoothness < 0.004) {
+        outColour = vec4(source.rgb, 1.0);
+        return;
+    }
     vec4 reflection = texture(_AccumulationTexture, vUv);
 #ifdef USE_SMOOTHNESS
     reflection = mix(texture(_SmoothnessTexture, vUv), reflection, smoothness);

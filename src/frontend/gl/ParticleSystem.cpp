@@ -61,26 +61,61 @@ ParticleSystem::Emitter& ParticleSystem::emitterFor(const ParticleEffect& effect
     }
     Emitter e;
     e.effect = std::static_pointer_cast<const ParticleEffect>(effect.shared_from_this());
+    e.id = nextId_++;
+    e.origin = effect.object().transform().position();
     emitters_.push_back(e);
     return emitters_.back();
 }
 
-void ParticleSystem::emit(const ParticleEffect& effect, int count) {
+void ParticleSystem::emit(const ParticleEffect& effect, const Emitter& emitter, int count) {
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
     std::uniform_real_distribution<float> share(0.4f, 1.0f);
-    const Vec3 origin = effect.object().transform().position();
     for (int i = 0; i < count && particles_.size() < kMaxParticles; ++i) {
         Vec3 dir;
         do {
             dir = {unit(random_), unit(random_), unit(random_)};
         } while (dir.lengthSquared() > 1.0f || dir.lengthSquared() < 1e-4f);
         Particle p;
-        p.position = origin;
+        p.position = emitter.origin;
         p.velocity = dir.normalized() * (effect.particleSpeed * share(random_));
         p.colour = effect.particleColor;
         p.size = effect.particleSize * share(random_) * kSizeScale;
         p.lifetime = std::max(0.05f, effect.particleLifetime * share(random_));
+        p.gravity = effect.gravity;
+        p.follows = effect.moveWithObject ? emitter.id : 0;
         particles_.push_back(p);
+    }
+}
+
+void ParticleSystem::updateEmitter(const ParticleEffect& effect, Emitter& e, float frameTime) {
+    const Vec3 origin = effect.object().transform().position();
+    // The particles made so far move first, so that those made now start at the new place.
+    if (effect.moveWithObject && origin != e.origin) {
+        carry(e.id, origin - e.origin);
+    }
+    e.origin = origin;
+    const bool emitting = effect.isEmitting();
+    int count = effect.burstThisFrame();
+    if (emitting) {
+        if (!e.wasEmitting) {
+            e.owed += effect.particlesPerSecond * kBurstSeconds;
+        }
+        e.owed += effect.particlesPerSecond * frameTime;
+        const int now = static_cast<int>(e.owed);
+        e.owed -= static_cast<float>(now);
+        count += now;
+    } else {
+        e.owed = 0.0f;
+    }
+    e.wasEmitting = emitting;
+    emit(effect, e, count);
+}
+
+void ParticleSystem::carry(std::uint32_t emitter, const Vec3& delta) {
+    for (Particle& p : particles_) {
+        if (p.follows == emitter) {
+            p.position += delta;
+        }
     }
 }
 
@@ -91,23 +126,12 @@ void ParticleSystem::update(const World& world, float frameTime) {
     for (const ParticleEffect* effect : world.findComponents<ParticleEffect>()) {
         Emitter& e = emitterFor(*effect);
         e.seen = true;
-        const bool emitting = effect->isEmitting();
-        if (emitting) {
-            if (!e.wasEmitting) {
-                e.owed += effect->particlesPerSecond * kBurstSeconds;
-            }
-            e.owed += effect->particlesPerSecond * frameTime;
-            const int now = static_cast<int>(e.owed);
-            e.owed -= static_cast<float>(now);
-            emit(*effect, now);
-        } else {
-            e.owed = 0.0f;
-        }
-        e.wasEmitting = emitting;
+        updateEmitter(*effect, e, frameTime);
     }
     std::erase_if(emitters_, [](const Emitter& e) { return !e.seen; });
     const float slow = std::exp(-kDrag * frameTime);
     for (Particle& p : particles_) {
+        p.velocity.y -= p.gravity * frameTime;
         p.position += p.velocity * frameTime;
         p.velocity *= slow;
         p.age += frameTime;

@@ -331,7 +331,8 @@ void Renderer::collect(const World& world, const Camera& camera, const Mat4& wor
             versions.coarse != nullptr && Vec3::distance(bounds->center(), eye) > kCoarseDistance
                 ? versions.coarse.get()
                 : versions.full.get();
-        const bool nearEye = fadesNearEye(*bounds, eye, forward, camera.nearFadeEnd);
+        const bool nearEye =
+            camera.fadeNearObjects && fadesNearEye(*bounds, eye, forward, camera.nearFadeEnd);
         const auto key =
             std::make_tuple<const void*, const void*, bool>(chosen, material.get(), bool(nearEye));
         auto it = batchIndex_.find(key);

@@ -161,7 +161,7 @@ std::vector<std::string> TextureFactory::names() {
         "soft_dot", "tile_drop",     "tile_racer",     "logo_drop",       "disc",
         "ring",     "road",          "windows",        "skyline",         "button_pressed",
         "diamond",  "choice_life",   "choice_life_on", "choice_diamonds", "choice_diamonds_on",
-        "chest",
+        "chest",    "heart_empty",   "icon_restart",
     };
     for (int i = 0; i < kHouseAds; ++i) {
         out.push_back("house_ad_" + std::to_string(i));
@@ -222,6 +222,10 @@ std::optional<Picture> TextureFactory::paint(std::string_view name) {
         return disc();
     if (name == "ring")
         return ring();
+    if (name == "heart_empty")
+        return emptyHeart();
+    if (name == "icon_restart")
+        return restartIcon();
     static constexpr std::string_view kHouseAd = "house_ad_";
     if (name.starts_with(kHouseAd)) {
         const std::string_view rest = name.substr(kHouseAd.size());
@@ -260,28 +264,49 @@ Picture TextureFactory::glowGradient() {
 
 Picture TextureFactory::segment() {
     // A light face with a soft sheen across it, so lit segments do not look flat.
-    return paintEach(64, 64, [](Vec2 uv) {
+    Picture p = paintEach(64, 64, [](Vec2 uv) {
         const float sheen = 0.5f + 0.5f * std::sin((uv.x * 0.6f + uv.y) * kPi * 1.2f);
         Color c;
         grey(0.72f + 0.28f * sheen, c, 1.0f);
         return c;
     });
+    // Less than one sheen across a whole segment: the rings' far tiles need no averaged levels.
+    p.smooth = true;
+    return p;
 }
 
 Picture TextureFactory::banana() {
     constexpr int kSize = 128;
     return paintEach(kSize, kSize, [](Vec2 uv) {
-        // A crescent: a disc minus a shifted disc, tilted, with dark tips.
-        const Vec2 p{uv.x - 0.5f, uv.y - 0.5f};
-        const float outer = p.length() - 0.42f;
-        const float inner = (p - Vec2{0.13f, -0.17f}).length() - 0.4f;
-        const float d = std::max(outer, -inner) * kSize;
-        const float a = coverage(d);
-        const float tip = smoothstep(0.25f, 0.38f, std::abs(p.x + p.y * 0.2f) + 0.2f * -p.y);
-        const float shade = (0.8f + 0.2f * (1.0f - uv.y)) * (1.0f - 0.65f * tip);
-        Color c;
-        grey(shade * (d > -3.0f ? 0.78f : 1.0f), c, a);
-        return c;
+        // A body that bends up at both ends and tapers to them, tilted up to the right, with a
+        // stalk at the upper end, a dark tip at the lower one and a lighter inner curve.
+        constexpr float kTilt = -0.55f;
+        constexpr float kRadius = 0.42f;
+        constexpr float kSpan = 1.0f;  // half the body's arc, in radians
+        const Vec2 c{uv.x - 0.5f, uv.y - 0.5f};
+        const Vec2 p{c.x * std::cos(kTilt) - c.y * std::sin(kTilt),
+                     c.x * std::sin(kTilt) + c.y * std::cos(kTilt)};
+        const Vec2 centre{0.0f, -0.3f};
+        const Vec2 q = p - centre;
+        const float along = std::atan2(q.x, q.y) / kSpan;  // -1 .. 1 from tip to stalk
+        const float half = 0.15f * std::pow(std::max(0.0f, 1.0f - along * along), 0.55f);
+        const float across = q.length() - kRadius;
+        const float body = std::abs(along) <= 1.0f ? std::abs(across) - half : 1.0f;
+        const Vec2 end = centre + Vec2{std::sin(kSpan), std::cos(kSpan)} * kRadius;
+        const Vec2 tangent{std::cos(kSpan), -std::sin(kSpan)};
+        const float stalk =
+            segmentDistance(p, end - tangent * 0.03f, end + tangent * 0.07f) - 0.03f;
+        const float d = std::min(body, stalk) * kSize;
+        float shade = 0.82f + 0.18f * clamp01(-across / std::max(half, 1e-3f));
+        if (stalk < body || along < -0.86f) {
+            shade = 0.42f;
+        }
+        if (d > -3.0f) {
+            shade *= 0.72f;
+        }
+        Color colour;
+        grey(shade, colour, coverage(d));
+        return colour;
     });
 }
 
@@ -296,6 +321,45 @@ Picture TextureFactory::heart() {
                             0.004f);
         Color c;
         grey(std::min(light, 1.0f) * (d > -3.0f ? 0.75f : 1.0f), c, coverage(d));
+        return c;
+    });
+}
+
+Picture TextureFactory::emptyHeart() {
+    // The heart's rim with a faint inside: no lives left, yet still a heart at a glance.
+    constexpr int kSize = 128;
+    return paintEach(kSize, kSize, [](Vec2 uv) {
+        const Vec2 p{(uv.x - 0.5f) * 1.35f, (0.92f - uv.y) * 1.35f};
+        const float d = heartDistance(p) * kSize / 1.35f;
+        const float rim = std::max(d, -10.0f - d);
+        Color c;
+        grey(1.0f, c, std::max(coverage(rim), 0.22f * coverage(d)));
+        return c;
+    });
+}
+
+Picture TextureFactory::restartIcon() {
+    // A circular arrow turning clockwise: a ring open at the top right, its head at the top
+    // pointing into the opening.
+    constexpr int kSize = 128;
+    constexpr float kRadius = 0.3f;
+    constexpr float kHalf = 0.065f;
+    constexpr float kTop = -0.5f * kPi;
+    constexpr float kOpening = 1.2f;
+    return paintEach(kSize, kSize, [](Vec2 uv) {
+        const Vec2 p{uv.x - 0.5f, uv.y - 0.5f};
+        const float angle = std::atan2(p.y, p.x);
+        float arc = std::abs(p.length() - kRadius) - kHalf;
+        if (angle > kTop && angle < kTop + kOpening) {
+            const Vec2 open{std::cos(kTop + kOpening) * kRadius,
+                            std::sin(kTop + kOpening) * kRadius};
+            arc = std::min((p - Vec2{0.0f, -kRadius}).length(), (p - open).length()) - kHalf;
+        }
+        const std::vector<Vec2> head = {
+            {0.0f, -kRadius - 0.15f}, {0.16f, -kRadius}, {0.0f, -kRadius + 0.15f}};
+        const float d = std::min(arc, polygonDistance(p, head)) * kSize;
+        Color c;
+        grey(1.0f, c, coverage(d));
         return c;
     });
 }

@@ -15,7 +15,8 @@ namespace quorvik {
 //   "stripes"                  the tube's diagonal stripes (repeats both ways)
 //   "glow_gradient"            a soft bright band across the middle (repeats along v)
 //   "segment"                  the face of a ring segment
-//   "banana", "heart"          HUD icons
+//   "banana", "heart"          HUD icons; "heart_empty" the heart at no lives left
+//   "icon_restart"             a circular arrow (the restart control)
 //   "button"                   a rounded button face (its corners stay unstretched)
 //   "star_filled", "star_empty" rating stars
 //   "switch_on", "switch_off"  on/off switches
@@ -37,6 +38,8 @@ class TextureFactory {
     static Picture segment();
     static Picture banana();
     static Picture heart();
+    static Picture emptyHeart();
+    static Picture restartIcon();
     static Picture button();
     static Picture disc();
     static Picture star(bool filled);

@@ -1,6 +1,7 @@
 #include "frontend/gl/UiRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -227,13 +228,41 @@ void UiRenderer::drawLabel(const TextLabel& label, const Vec2& size, const Frame
     const Vec2 box{static_cast<float>(texture->width) * unitsPerPixel,
                    static_cast<float>(texture->height) * unitsPerPixel};
     const Vec2 min = alignedMin(size, box, label.alignment);
+    drawShadow(texture->id, f, min, min + box, static_cast<float>(pixels), colour.a);
+    if (label.outlineWidth > 0.0f) {
+        Color rim = dimmed(label.outlineColor, s.dim);
+        rim.a *= colour.a;
+        drawOutline(texture->id, f, min, min + box, label.outlineWidth, rim);
+    }
+    drawLocalRect(texture->id, f, min, min + box, {0, 0}, {1, 1}, colour);
+}
+
+void UiRenderer::drawShadow(GLuint texture, const Frame& f, const Vec2& min, const Vec2& max,
+                            float pixels, float alpha) {
     // A soft drop shadow keeps light text legible over the bright tube.
     Frame shadow = f;
-    const float drop = std::clamp(static_cast<float>(pixels) / 24.0f, 1.0f, 5.0f);
+    const float drop = std::clamp(pixels / 24.0f, 1.0f, 5.0f);
     shadow.origin += Vec2{drop, -drop};
-    drawLocalRect(texture->id, shadow, min, min + box, {0, 0}, {1, 1},
-                  Color(0.0f, 0.0f, 0.05f, 0.45f * colour.a));
-    drawLocalRect(texture->id, f, min, min + box, {0, 0}, {1, 1}, colour);
+    drawLocalRect(texture, shadow, min, max, {0, 0}, {1, 1},
+                  Color(0.0f, 0.0f, 0.05f, 0.45f * alpha));
+}
+
+void UiRenderer::drawOutline(GLuint texture, const Frame& f, const Vec2& min, const Vec2& max,
+                             float width, const Color& colour) {
+    // Eight copies around the glyphs: enough for a rim a few pixels wide to look solid.
+    static constexpr std::array<Vec2, 8> kAround = {{{1, 0},
+                                                     {0.7071f, 0.7071f},
+                                                     {0, 1},
+                                                     {-0.7071f, 0.7071f},
+                                                     {-1, 0},
+                                                     {-0.7071f, -0.7071f},
+                                                     {0, -1},
+                                                     {0.7071f, -0.7071f}}};
+    for (const Vec2& d : kAround) {
+        Frame copy = f;
+        copy.origin = f.at(d.x * width, d.y * width);
+        drawLocalRect(texture, copy, min, max, {0, 0}, {1, 1}, colour);
+    }
 }
 
 void UiRenderer::drawText(const std::string& text, int pixelSize, const Vec2& at,
@@ -247,13 +276,9 @@ void UiRenderer::drawText(const std::string& text, int pixelSize, const Vec2& at
     const Vec2 box{static_cast<float>(texture->width) * scale,
                    static_cast<float>(texture->height) * scale};
     const Vec2 min = alignedMin({}, box, alignment);
-    Frame f{at, {1, 0}, {0, 1}};
+    const Frame f{at, {1, 0}, {0, 1}};
     if (shadow) {
-        Frame s = f;
-        const float drop = std::clamp(static_cast<float>(pixelSize) / 24.0f, 1.0f, 4.0f);
-        s.origin += Vec2{drop, -drop};
-        drawLocalRect(texture->id, s, min, min + box, {0, 0}, {1, 1},
-                      Color(0.0f, 0.0f, 0.0f, 0.5f * colour.a));
+        drawShadow(texture->id, f, min, min + box, static_cast<float>(pixelSize), colour.a);
     }
     drawLocalRect(texture->id, f, min, min + box, {0, 0}, {1, 1}, colour);
 }

@@ -63,6 +63,11 @@ class UiRenderer {
                     const Color& colour);
     void drawLocalRect(GLuint texture, const Frame& f, const Vec2& min, const Vec2& max,
                        const Vec2& uvMin, const Vec2& uvMax, const Color& colour);
+    // The one drop shadow of every text, `pixels` its drawn height; `alpha` the text's own.
+    void drawShadow(GLuint texture, const Frame& f, const Vec2& min, const Vec2& max, float pixels,
+                    float alpha);
+    void drawOutline(GLuint texture, const Frame& f, const Vec2& min, const Vec2& max, float width,
+                     const Color& colour);
     // Where a box of `box` units sits inside `area` units (both centred on 0) for `alignment`.
     static Vec2 alignedMin(const Vec2& area, const Vec2& box, TextAlignment alignment);
 

@@ -17,7 +17,8 @@ void AudioSource::describe(ClassInfo& c) {
         .field("playOnEnable", &AudioSource::playOnEnable)
         .field("volume", &AudioSource::volume_)
         .op("Play", &AudioSource::play)
-        .op("Stop", &AudioSource::stop);
+        .op("Stop", &AudioSource::stop)
+        .op("isPlaying", &AudioSource::isPlaying);
 }
 
 Audio* AudioSource::audio() const {

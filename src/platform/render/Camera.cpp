@@ -23,6 +23,7 @@ void Camera::describe(ClassInfo& c) {
         .field("orthographic", &Camera::orthographic)
         .field("orthographicHalfHeight", &Camera::orthographicHalfHeight)
         .field("drawOrder", &Camera::drawOrder)
+        .field("fadeNearObjects", &Camera::fadeNearObjects)
         .field("nearFadeStart", &Camera::nearFadeStart)
         .field("nearFadeEnd", &Camera::nearFadeEnd);
 }

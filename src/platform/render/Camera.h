@@ -36,8 +36,13 @@ class Camera : public Behaviour {
     bool orthographic = false;
     float orthographicHalfHeight = 5.0f;  // half the visible height, world units
     int drawOrder = 0;                    // cameras draw in rising order
-    // Surfaces nearer than nearFadeEnd along the view fade out, and are gone at nearFadeStart,
-    // instead of filling the screen as they pass the eye.
+    // Whether what comes near the eye fades out (drawn after the opaque meshes, without
+    // depth): the drop game's rings as they pass the camera. A camera that looks over solid
+    // ground near it (the racer's road) turns it off, so that the ground stays solid and writes
+    // the depth its post effects read.
+    bool fadeNearObjects = true;
+    // Where: what lies nearer than nearFadeEnd along the view fades, and is gone at
+    // nearFadeStart.
     float nearFadeStart = 3.0f;
     float nearFadeEnd = 10.0f;
 

@@ -9,7 +9,9 @@ void TextLabel::describe(ClassInfo& c) {
         .field("fontSize", &TextLabel::fontSize)
         .field("alignment", &TextLabel::alignment)
         .field("touchReception", &TextLabel::touchReception)
-        .field("color", &TextLabel::color_);
+        .field("color", &TextLabel::color_)
+        .field("outlineWidth", &TextLabel::outlineWidth)
+        .field("outlineColor", &TextLabel::outlineColor);
 }
 
 }  // namespace quorvik

@@ -24,6 +24,10 @@ class TextLabel : public Behaviour, public ColorTarget, public TouchTarget {
     // Off by default: a score or a caption drawn over the play area must not swallow the
     // presses meant for the world beneath it.
     bool touchReception = false;
+    // A rim around every glyph, in canvas units (0: none), for text that must read over any
+    // colour behind it, such as the score over the tube that cycles its colours.
+    float outlineWidth = 0.0f;
+    Color outlineColor = Color(0.02f, 0.02f, 0.08f, 0.75f);
 
     Color color() const override { return color_; }
     void setColor(const Color& color) override { color_ = color; }
