@@ -5,11 +5,14 @@
 namespace quorvik {
 namespace {
 
-// Surfaces passing close to the eye fade out; the tube the eye sits in never does, including
-// when the eye is at its very end and the rounding of a falling camera's height puts the eye
-// a hair outside its box (it used to flicker between the two looks from frame to frame).
+// Surfaces passing close to the eye fade out, judged by their depth along the view; the tube
+// the eye sits in never does, including when the eye is at its very end and the rounding of a
+// falling camera's height puts the eye a hair outside its box (it used to flicker between the
+// two looks from frame to frame).
 TEST(NearFade, OnlySurfacesPassingTheEyeFade) {
     const Vec3 eye{0.0f, -1234.567f, 0.0f};
+    const Vec3 down{0.0f, -1.0f, 0.0f};
+    constexpr float kFadeEnd = 10.0f;
     const Vec3 tubeHalf{4.3f, 150.0f, 4.3f};
     struct Case {
         const char* what;
@@ -25,9 +28,12 @@ TEST(NearFade, OnlySurfacesPassingTheEyeFade) {
         {"ring segment just under the eye", Bounds::around(eye - Vec3{3, 5, 0}, {1, 0.2f, 1}),
          true},
         {"ring segment far below", Bounds::around(eye - Vec3{3, 40, 0}, {1, 0.2f, 1}), false},
+        // 11 away from the eye but only 8 deep: it fades with the rest of its ring.
+        {"far side of a ring just under the eye",
+         Bounds::around(eye - Vec3{7.5f, 8, 0}, {0.5f, 0.2f, 0.5f}), true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Renderer::fadesNearEye(c.bounds, eye), c.fades) << c.what;
+        EXPECT_EQ(Renderer::fadesNearEye(c.bounds, eye, down, kFadeEnd), c.fades) << c.what;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/time/FixedClock.h"
 #include "support/IgnoredDriverLeaks.h"
+#include "support/PixelAverage.h"
 
 namespace quorvik {
 namespace {
@@ -80,6 +81,26 @@ TEST(RunEndRender, EachEndScreenShowsItsTextWhereItBelongs) {
     manager->TapToPlay();
     manager->score = 27;
     manager->GameOver();
+
+    // At the widest swing of the page's spring (a third into its slide) the title is whole:
+    // nothing of it touches the screen's edges, and the shade behind it leaves no band.
+    clock->setStep(1.0 / 60.0);
+    for (int i = 0; i < 7; ++i) {
+        ASSERT_TRUE(frontEnd.handleEvents());
+        runtime->frame();
+        frontEnd.present();
+    }
+    const CapturedImage swing = shot("continue_swing");
+    for (const int x : {0, 1, swing.width - 2, swing.width - 1}) {
+        long light = 0;
+        for (int y = 140; y < 200; ++y) {
+            const std::size_t i = (static_cast<std::size_t>(y) * swing.width + x) * 4;
+            light += swing.rgba[i] > 200 && swing.rgba[i + 1] > 200 && swing.rgba[i + 2] > 200;
+        }
+        EXPECT_EQ(light, 0) << "title cut at column " << x;
+    }
+    const test::Rgb beside = test::averageOf(swing, swing.width - 20, 300, swing.width, 900);
+    EXPECT_LT(beside.r + beside.g + beside.b, 120) << "the bright tube shows beside the page";
 
     // Mid-countdown: the title at the top and the digit inside the ring.
     run(3.5);

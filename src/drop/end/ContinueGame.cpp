@@ -29,6 +29,7 @@ void ContinueGame::describe(ClassInfo& c) {
         .field("progress", &ContinueGame::progress)
         .field("startProgress", &ContinueGame::startProgress)
         .field("continuepage", &ContinueGame::continuepage)
+        .field("shade", &ContinueGame::shade)
         .op("Watchvideo", &ContinueGame::Watchvideo)
         .op("Nothanks", &ContinueGame::Nothanks)
         .op("TweenContinue_Page", &ContinueGame::TweenContinue_Page)
@@ -44,6 +45,32 @@ void ContinueGame::slide(SceneObject& page, bool onScreen, const char* onArrived
         request.setOnComplete(page, onArrived);
     }
     Tweens::run(std::move(request));
+    if (ContinueGame* offer = page.get<ContinueGame>()) {
+        offer->showShade(onScreen);
+    }
+}
+
+void ContinueGame::showShade(bool onScreen) {
+    Image* image = shade.get();
+    if (image == nullptr) {
+        return;
+    }
+    if (shadeAlpha_ < 0.0f) {
+        shadeAlpha_ = image->color().a;
+    }
+    SceneObject& o = image->object();
+    // It holds presses back from what lies under it only while the offer is up.
+    image->touchReception = onScreen;
+    if (onScreen) {
+        o.setActive(true);
+        Color c = image->color();
+        c.a = shadeAlpha_;
+        image->setColor(c);
+        // Replaces a fade still running from an earlier slide out.
+        Tweens::run(TweenRequest::fadeAlpha(o, shadeAlpha_, 0.0f));
+    } else {
+        Tweens::run(TweenRequest::fadeAlpha(o, 0.0f, kSlideSeconds));
+    }
 }
 
 void ContinueGame::onEnabled() {

@@ -31,6 +31,9 @@ class ContinueGame : public Behaviour {
     int startProgress = 0;
     // The page that TweenContinue_Page slides in.
     Handle<SceneObject> continuepage;
+    // The shade behind the page: it stands still over the whole screen, there at once when the
+    // page starts sliding in and fading while the page slides away.
+    Handle<Image> shade;
 
     void onEnabled() override;
     void onStarted() override;
@@ -43,6 +46,11 @@ class ContinueGame : public Behaviour {
     void DeTweenContinue_Page();
     // The page has slid out: a full-screen ad, and the page goes to sleep.
     void SetContinueObjectFalse();
+
+  private:
+    void showShade(bool onScreen);
+
+    float shadeAlpha_ = -1.0f;  // the shade's own alpha, taken when it first shows
 };
 
 }  // namespace quorvik

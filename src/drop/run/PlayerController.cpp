@@ -13,8 +13,10 @@
 #include "platform/device/Device.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Viewport.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/World.h"
 #include "platform/tween/TweenRequest.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
 #include "profile/GameData.h"
 
 namespace quorvik {
@@ -292,6 +295,7 @@ void PlayerController::showBananaPopup() {
     }
     if (Canvas* canvas = world().findComponent<Canvas>()) {
         popup->setParent(&canvas->object(), false);
+        placeBananaPopup(*popup, *canvas);
     }
     if (SceneObject* label = popup->child(0)) {
         if (auto* text = label->get<TextLabel>()) {
@@ -308,6 +312,31 @@ void PlayerController::showBananaPopup() {
     Tweens::run(TweenRequest::moveWorld(*popup, counter, 1.0f).setDelay(0.5f).setEase("spring"));
     Tweens::run(TweenRequest::scaleLocal(*popup, Vec3::zero(), 0.3f).setDelay(1.0f));
     world().destroy(*popup, 2.0f);
+}
+
+void PlayerController::placeBananaPopup(SceneObject& popup, const Canvas& canvas) {
+    // First on the canvas, so that the heads-up display and every page and overlay lie over it.
+    popup.setSiblingIndex(0);
+    // It rises where the banana was taken, at the ball, and whole on the screen.
+    const Camera* camera = Camera::main(world());
+    const SceneObject* model = currentModel();
+    if (camera == nullptr || model == nullptr) {
+        return;
+    }
+    const Vec3 seen = camera->worldToScreenPoint(model->transform().position());
+    if (seen.z <= 0.0f) {
+        return;
+    }
+    const auto* rect = popup.get<UiRect>();
+    const Vec2 half = rect != nullptr ? rect->size * 0.5f : Vec2{};
+    const Vec3 low = canvas.screenToCanvas({0.0f, 0.0f});
+    const Vec3 high = canvas.screenToCanvas(Viewport::sizeOf(runtime()));
+    const auto inside = [](float v, float lo, float hi) {
+        return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) * 0.5f;
+    };
+    const Vec3 at = canvas.screenToCanvas({seen.x, seen.y});
+    popup.transform().setLocalPosition({inside(at.x, low.x + half.x, high.x - half.x),
+                                        inside(at.y, low.y + half.y, high.y - half.y), 0.0f});
 }
 
 void PlayerController::SetOffPower() {

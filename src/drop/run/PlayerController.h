@@ -10,6 +10,7 @@
 
 namespace quorvik {
 
+class Canvas;
 class ClassInfo;
 class Collider;
 class Material;
@@ -61,6 +62,7 @@ class PlayerController : public Behaviour {
     void takePower(Collider& other);
     void takeBanana(Collider& other);
     void showBananaPopup();
+    void placeBananaPopup(SceneObject& popup, const Canvas& canvas);
     SceneObject* currentModel() const;
 
     // The segment the ball last died on. A continue with a life shows the ball again inside

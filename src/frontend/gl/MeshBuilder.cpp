@@ -291,6 +291,7 @@ MeshData MeshBuilder::ringSegment(int variant, bool coarse) {
     constexpr float kPanel = -0.02f;
     constexpr float kBottom = -0.125f;
     constexpr float kRim = 0.11f;
+    constexpr float kRimShade = 4.0f;
     // Far away the tray keeps its outline and faces; its steps, ends and underside go.
     const int kCellsU = coarse ? 6 : 10;
     const SegmentEdges edges = segmentEdges(variant);
@@ -338,10 +339,12 @@ MeshData MeshBuilder::ringSegment(int variant, bool coarse) {
             const float u1 = us[static_cast<std::size_t>(i + 1)];
             const float v0 = vs[static_cast<std::size_t>(j)];
             const float v1 = vs[static_cast<std::size_t>(j + 1)];
-            const MeshVertex a{at(i, j, h), Vec3::up(), {u0, v0}};
-            const MeshVertex b{at(i + 1, j, h), Vec3::up(), {u1, v0}};
-            const MeshVertex c{at(i + 1, j + 1, h), Vec3::up(), {u1, v1}};
-            const MeshVertex d{at(i, j + 1, h), Vec3::up(), {u0, v1}};
+            // The rim is lit up by its shade, so the tile reads as one with or without its lip.
+            const float shade = h == kTop ? kRimShade : 1.0f;
+            const MeshVertex a{at(i, j, h), Vec3::up(), {u0, v0}, shade};
+            const MeshVertex b{at(i + 1, j, h), Vec3::up(), {u1, v0}, shade};
+            const MeshVertex c{at(i + 1, j + 1, h), Vec3::up(), {u1, v1}, shade};
+            const MeshVertex d{at(i, j + 1, h), Vec3::up(), {u0, v1}, shade};
             addTriangle(m, a, b, c);
             addTriangle(m, a, c, d);
             if (j == 0 && !coarse) {
@@ -394,6 +397,52 @@ MeshData MeshBuilder::ringSegment(int variant, bool coarse) {
                 outward(at(i, 3, 0), at(i + 1, 3, 0));
             }
         }
+    }
+    return m;
+}
+
+MeshData MeshBuilder::ringSegmentTrim(int variant) {
+    // A slim lip along the segment's outer edge, where the ring meets the tube's wall: the
+    // segment's decoration, which may stay when the segment itself is hidden, so it must leave
+    // the ring open (the ball passes between radius 1.25 and 1.75).
+    constexpr float kHalfArc = 15.0f * kPi / 180.0f;
+    constexpr float kWidth = 0.06f;
+    constexpr float kTop = 0.16f;
+    constexpr float kBottom = -0.14f;
+    constexpr int kSteps = 12;
+    const SegmentEdges edges = segmentEdges(variant);
+    const auto angleAt = [](int i) {
+        return -kHalfArc + 2 * kHalfArc * static_cast<float>(i) / kSteps;
+    };
+    const auto at = [&](int i, float inset, float y) {
+        const float u = static_cast<float>(i) / kSteps;
+        return polar(edges.outer(u) - inset, angleAt(i), y);
+    };
+    MeshData m;
+    // Each face turned towards `outward`, since closed meshes show only their front faces.
+    const auto face = [&m](const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d,
+                           const Vec3& outward) {
+        if (faceNormal(a, b, c).dot(outward) >= 0.0f) {
+            addFlatQuad(m, a, b, c, d);
+        } else {
+            addFlatQuad(m, a, d, c, b);
+        }
+    };
+    for (int i = 0; i < kSteps; ++i) {
+        const int j = i + 1;
+        const Vec3 out = polar(1.0f, (angleAt(i) + angleAt(j)) * 0.5f, 0.0f);
+        face(at(i, kWidth, kTop), at(j, kWidth, kTop), at(j, 0, kTop), at(i, 0, kTop), Vec3::up());
+        face(at(i, kWidth, kBottom), at(j, kWidth, kBottom), at(j, 0, kBottom), at(i, 0, kBottom),
+             -Vec3::up());
+        face(at(i, 0, kBottom), at(j, 0, kBottom), at(j, 0, kTop), at(i, 0, kTop), out);
+        face(at(i, kWidth, kBottom), at(j, kWidth, kBottom), at(j, kWidth, kTop),
+             at(i, kWidth, kTop), -out);
+    }
+    for (const int end : {0, kSteps}) {
+        const float a = angleAt(end);
+        const Vec3 along = Vec3{std::cos(a), 0.0f, -std::sin(a)} * (end == 0 ? -1.0f : 1.0f);
+        face(at(end, kWidth, kBottom), at(end, 0, kBottom), at(end, 0, kTop), at(end, kWidth, kTop),
+             along);
     }
     return m;
 }
@@ -515,6 +564,7 @@ std::optional<MeshData> MeshBuilder::buildCoarse(std::string_view name) {
 
 std::optional<MeshData> MeshBuilder::build(std::string_view name) {
     static constexpr std::string_view kRing = "ring_segment_";
+    static constexpr std::string_view kTrim = "ring_segment_trim_";
     static constexpr std::string_view kCharacter = "character_";
     const auto indexAfter = [&](std::string_view prefix) {
         const std::string_view rest = name.substr(prefix.size());
@@ -536,6 +586,8 @@ std::optional<MeshData> MeshBuilder::build(std::string_view name) {
         return banana();
     if (name == "pickup")
         return pickup();
+    if (name.starts_with(kTrim) && indexAfter(kTrim) >= 0)
+        return ringSegmentTrim(indexAfter(kTrim));
     if (name.starts_with(kRing) && indexAfter(kRing) >= 0)
         return ringSegment(indexAfter(kRing), false);
     if (name.starts_with(kCharacter) && indexAfter(kCharacter) >= 0) {

@@ -25,6 +25,7 @@ class MeshBuilder {
     static MeshData cylinder();
     static MeshData tube();
     static MeshData ringSegment(int variant, bool coarse);
+    static MeshData ringSegmentTrim(int variant);
     static MeshData character(int index);
     static MeshData banana();
     static MeshData pickup();

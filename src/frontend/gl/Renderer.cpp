@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "frontend/gl/MeshBuilder.h"
 #include "frontend/gl/PostEffectStage.h"
@@ -35,6 +36,7 @@ out vec3 vNormal;
 out vec2 vUv;
 out float vShade;
 out float vDistance;
+out float vDepth;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vec4 view = uView * world;
@@ -43,6 +45,7 @@ void main() {
     vUv = aUv;
     vShade = aShade;
     vDistance = length(view.xyz);
+    vDepth = -view.z;
     gl_Position = uProjection * view;
 }
 )";
@@ -58,6 +61,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in float vShade;
 in float vDistance;
+in float vDepth;
 uniform vec4 uColor;
 uniform vec4 uGlowColor;
 uniform sampler2D uMainTex;
@@ -111,7 +115,8 @@ void main() {
     colour = mix(uFogColor, colour, exp(-uFogDensity * vDistance));
 #endif
 #ifdef NEAR_FADE
-    base.a *= smoothstep(uFadeStart, uFadeEnd, vDistance);
+    // By depth, so that a ring across the view fades as one piece, its rim with its middle.
+    base.a *= smoothstep(uFadeStart, uFadeEnd, vDepth);
 #endif
     outColour = vec4(colour, uSmoothness >= 0.0 ? uSmoothness : base.a);
 }
@@ -260,7 +265,7 @@ void Renderer::drawCamera(const Camera& camera, const World& world, const Render
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     const Mat4 worldToClip = camera.worldToClipMatrix();
-    collect(world, worldToClip, camera.transform().position(), camera.fadeNearObjects);
+    collect(world, camera, worldToClip);
     uploadInstances();
     glDisable(GL_BLEND);
     if (effects) {
@@ -303,8 +308,9 @@ void Renderer::drawSky(const Camera& camera, const Material& skybox) {
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::collect(const World& world, const Mat4& worldToClip, const Vec3& eye,
-                       bool fadeNear) {
+void Renderer::collect(const World& world, const Camera& camera, const Mat4& worldToClip) {
+    const Vec3 eye = camera.transform().position();
+    const Vec3 forward = camera.transform().forward();
     for (Batch& b : batches_) {
         b.models.clear();
         b.extent = 0.0f;
@@ -325,7 +331,8 @@ void Renderer::collect(const World& world, const Mat4& worldToClip, const Vec3& 
             versions.coarse != nullptr && Vec3::distance(bounds->center(), eye) > kCoarseDistance
                 ? versions.coarse.get()
                 : versions.full.get();
-        const bool nearEye = fadeNear && fadesNearEye(*bounds, eye);
+        const bool nearEye =
+            camera.fadeNearObjects && fadesNearEye(*bounds, eye, forward, camera.nearFadeEnd);
         const auto key =
             std::make_tuple<const void*, const void*, bool>(chosen, material.get(), bool(nearEye));
         auto it = batchIndex_.find(key);
@@ -377,16 +384,22 @@ void Renderer::bindTexture(GlProgram& program, const Material& material, std::st
     program.set(scale, material.textureScale(property));
 }
 
-bool Renderer::fadesNearEye(const Bounds& bounds, const Vec3& eye) {
-    const Vec3 gap{std::max({bounds.min.x - eye.x, 0.0f, eye.x - bounds.max.x}),
-                   std::max({bounds.min.y - eye.y, 0.0f, eye.y - bounds.max.y}),
-                   std::max({bounds.min.z - eye.z, 0.0f, eye.z - bounds.max.z})};
+bool Renderer::fadesNearEye(const Bounds& bounds, const Vec3& eye, const Vec3& forward,
+                            float fadeEnd) {
+    // The box's nearest depth along the view: at one of its corners.
+    float nearest = std::numeric_limits<float>::infinity();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 p{(corner & 1) != 0 ? bounds.max.x : bounds.min.x,
+                     (corner & 2) != 0 ? bounds.max.y : bounds.min.y,
+                     (corner & 4) != 0 ? bounds.max.z : bounds.min.z};
+        nearest = std::min(nearest, (p - eye).dot(forward));
+    }
     // The tube, which holds the eye, never fades. It ends at the eye's height, so the eye
     // counts as inside a box it touches within a margin well above rounding: otherwise it
     // flickers between faded and not from frame to frame.
     const Bounds holding =
         Bounds::around(bounds.center(), bounds.size() * 0.5f + Vec3::one() * kHoldsEyeMargin);
-    return gap.length() < kFadeEnd && !holding.contains(eye);
+    return nearest < fadeEnd && !holding.contains(eye);
 }
 
 int Renderer::featuresOf(const Material& material, const Lighting& lighting) {
@@ -440,8 +453,8 @@ void Renderer::drawBatches(const Camera& camera, const Lighting& lighting, bool 
         program->set("uAmbient", rgb(lighting.ambient));
         program->set("uFogColor", rgb(lighting.fogColour));
         program->set("uFogDensity", lighting.fogDensity);
-        program->set("uFadeStart", kFadeStart);
-        program->set("uFadeEnd", kFadeEnd);
+        program->set("uFadeStart", camera.nearFadeStart);
+        program->set("uFadeEnd", camera.nearFadeEnd);
         program->set("uColor", main);
         program->set("uGlowColor", m.color("_GlowColor", Color::black()));
         const bool surfaces = postEffects_ != nullptr && postEffects_->writingSurfaces();

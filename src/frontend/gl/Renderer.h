@@ -43,9 +43,11 @@ class Renderer {
     void setPostEffects(PostEffectStage* stage) { postEffects_ = stage; }
     // Mesh renderers drawn in the last frame (after culling).
     std::size_t drawnRenderers() const { return drawnRenderers_; }
-    // Whether a mesh with these world bounds is drawn fading out as it passes close to the eye;
-    // one that holds the eye (the tube) never is.
-    static bool fadesNearEye(const Bounds& bounds, const Vec3& eye);
+    // Whether a mesh with these world bounds is drawn fading out as it passes close to the eye
+    // (some of it nearer than `fadeEnd` along the view's `forward`); one that holds the eye (the
+    // tube) never is.
+    static bool fadesNearEye(const Bounds& bounds, const Vec3& eye, const Vec3& forward,
+                             float fadeEnd);
 
   private:
     struct Batch {
@@ -68,7 +70,7 @@ class Renderer {
     void drawCamera(const Camera& camera, const World& world, const RenderSettings* settings,
                     const Lighting& lighting);
     void drawSky(const Camera& camera, const Material& skybox);
-    void collect(const World& world, const Mat4& worldToClip, const Vec3& eye, bool fadeNear);
+    void collect(const World& world, const Camera& camera, const Mat4& worldToClip);
     // Every batch's matrices into one upload, in drawing order.
     void uploadInstances();
     void drawBatches(const Camera& camera, const Lighting& lighting, bool transparent);
@@ -79,9 +81,6 @@ class Renderer {
     static constexpr int kGlowTex = 4;
     static constexpr int kFog = 8;
     static constexpr int kNearFade = 16;
-    // Surfaces this close to the eye fade out instead of filling the screen as they pass it.
-    static constexpr float kFadeStart = 3.0f;
-    static constexpr float kFadeEnd = 10.0f;
     static constexpr float kHoldsEyeMargin = 0.1f;
     static int featuresOf(const Material& material, const Lighting& lighting);
     // nullptr when the program does not build (reported in `error`, or logged without one).

@@ -17,12 +17,15 @@ void Camera::describe(ClassInfo& c) {
     c.field("isMain", &Camera::isMain)
         .field("backgroundColor", &Camera::backgroundColor)
         .field("fieldOfView", &Camera::fieldOfView)
+        .field("keepWidthAtAspect", &Camera::keepWidthAtAspect)
         .field("nearClip", &Camera::nearClip)
         .field("farClip", &Camera::farClip)
         .field("orthographic", &Camera::orthographic)
         .field("orthographicHalfHeight", &Camera::orthographicHalfHeight)
         .field("drawOrder", &Camera::drawOrder)
-        .field("fadeNearObjects", &Camera::fadeNearObjects);
+        .field("fadeNearObjects", &Camera::fadeNearObjects)
+        .field("nearFadeStart", &Camera::nearFadeStart)
+        .field("nearFadeEnd", &Camera::nearFadeEnd);
 }
 
 Camera* Camera::main(const World& world) {
@@ -86,9 +89,19 @@ Mat4 Camera::worldToCameraMatrix() const {
     return view;
 }
 
+float Camera::verticalFieldOfView() const {
+    const float a = aspect();
+    if (keepWidthAtAspect <= 0.0f || a <= 0.0f || a >= keepWidthAtAspect) {
+        return fieldOfView;
+    }
+    constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
+    const float halfTan = std::tan(fieldOfView * 0.5f / kDegrees) * keepWidthAtAspect / a;
+    return 2.0f * std::atan(halfTan) * kDegrees;
+}
+
 Mat4 Camera::projectionMatrix() const {
     return orthographic ? Mat4::orthographic(orthographicHalfHeight, aspect(), nearClip, farClip)
-                        : Mat4::perspective(fieldOfView, aspect(), nearClip, farClip);
+                        : Mat4::perspective(verticalFieldOfView(), aspect(), nearClip, farClip);
 }
 
 Vec3 Camera::worldToScreenPoint(const Vec3& world) const {
@@ -103,8 +116,9 @@ Vec3 Camera::localPointAt(const Vec2& screen, float distance) const {
     const float nx = screen.x / size.x * 2.0f - 1.0f;
     const float ny = screen.y / size.y * 2.0f - 1.0f;
     const float halfHeight =
-        orthographic ? orthographicHalfHeight
-                     : distance * std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f);
+        orthographic
+            ? orthographicHalfHeight
+            : distance * std::tan(verticalFieldOfView() * std::numbers::pi_v<float> / 360.0f);
     return {nx * halfHeight * aspect(), ny * halfHeight, distance};
 }
 

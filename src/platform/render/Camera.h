@@ -28,16 +28,23 @@ class Camera : public Behaviour {
     bool isMain = false;
     Color backgroundColor = Color::black();
     float fieldOfView = 60.0f;  // vertical, degrees
+    // On a screen narrower than this width-to-height ratio the view widens its vertical field,
+    // so that it shows as much across as at this ratio (0: the field of view always holds).
+    float keepWidthAtAspect = 0.0f;
     float nearClip = 0.3f;
     float farClip = 1000.0f;
     bool orthographic = false;
     float orthographicHalfHeight = 5.0f;  // half the visible height, world units
     int drawOrder = 0;                    // cameras draw in rising order
-    // Whether what comes within a few units of the eye fades out (drawn after the opaque
-    // meshes, without depth): the drop game's rings as they pass the camera. A camera that
-    // looks over solid ground near it (the racer's road) turns it off, so that the ground
-    // stays solid and writes the depth its post effects read.
+    // Whether what comes near the eye fades out (drawn after the opaque meshes, without
+    // depth): the drop game's rings as they pass the camera. A camera that looks over solid
+    // ground near it (the racer's road) turns it off, so that the ground stays solid and writes
+    // the depth its post effects read.
     bool fadeNearObjects = true;
+    // Where: what lies nearer than nearFadeEnd along the view fades, and is gone at
+    // nearFadeStart.
+    float nearFadeStart = 3.0f;
+    float nearFadeEnd = 10.0f;
 
     // The first running camera marked isMain, else the first running camera, else nullptr.
     static Camera* main(const World& world);
@@ -47,6 +54,8 @@ class Camera : public Behaviour {
 
     Vec2 pixelSize() const;
     float aspect() const;
+    // The vertical field of view in use on this screen, in degrees (see keepWidthAtAspect).
+    float verticalFieldOfView() const;
     // Into the front end's view space, which looks along -z (the camera's forward flipped).
     Mat4 worldToCameraMatrix() const;
     Mat4 projectionMatrix() const;

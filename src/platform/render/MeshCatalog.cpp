@@ -23,6 +23,14 @@ Bounds ringSegmentBounds() {
             {outer * std::sin(halfArc), halfThickness, outer}};
 }
 
+// The lip stands a little proud of the segment above and below.
+Bounds ringSegmentTrimBounds() {
+    Bounds b = ringSegmentBounds();
+    b.min.y = -0.14f;
+    b.max.y = 0.16f;
+    return b;
+}
+
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> table = [] {
         std::vector<Entry> t = {
@@ -54,6 +62,12 @@ const std::vector<Entry>& entries() {
             "ring_segment_3", "ring_segment_4", "ring_segment_5"};
         for (std::string_view ring : rings) {
             t.push_back({ring, ringSegmentBounds()});
+        }
+        static constexpr std::array<std::string_view, MeshCatalog::kRingSegmentVariants> trims = {
+            "ring_segment_trim_0", "ring_segment_trim_1", "ring_segment_trim_2",
+            "ring_segment_trim_3", "ring_segment_trim_4", "ring_segment_trim_5"};
+        for (std::string_view trim : trims) {
+            t.push_back({trim, ringSegmentTrimBounds()});
         }
         static constexpr std::array<std::string_view, MeshCatalog::kCharacters> characters = {
             "character_0", "character_1", "character_2",

@@ -21,6 +21,8 @@ namespace quorvik {
 //   "ring_segment_0..5" one twelfth of a flat ring about the y axis (inner radius 1, outer
 //                       radius 2, 0.25 thick), spanning -15..15 degrees around +z; the six
 //                       variants differ only in the shape of their edges
+//   "ring_segment_trim_0..5" a slim lip along the outer edge of the same variant, 0.06 wide
+//                       and standing 0.035 above and 0.015 below the segment
 //   "character_0..5"    the drop game's six ball characters, each about 1 across, centred
 //   "banana"            1 long along x, 0.4 across, centred
 //   "pickup"            the power pickup, about 1 across, centred

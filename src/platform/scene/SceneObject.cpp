@@ -104,6 +104,16 @@ int SceneObject::siblingIndex() const {
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
+void SceneObject::setSiblingIndex(std::size_t index) {
+    if (parent_ == nullptr) {
+        return;
+    }
+    auto& siblings = parent_->children_;
+    std::erase(siblings, this);
+    siblings.insert(
+        siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+}
+
 void SceneObject::setSurvivesLoads(bool survives) {
     if (parent_ != nullptr) {
         Log::warningf("\"{}\" is not a top-level object: only top-level objects survive loads",

@@ -50,6 +50,10 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     SceneObject* child(std::size_t index) const;
     SceneObject* findChild(std::string_view name) const;
     int siblingIndex() const;
+    // Moves the object to place `index` among its parent's children (the last place when
+    // `index` is beyond it); children draw and take presses in this order. Top-level objects
+    // keep their place.
+    void setSiblingIndex(std::size_t index);
 
     // Objects marked here are kept when another scene loads (with their children).
     void setSurvivesLoads(bool survives);
