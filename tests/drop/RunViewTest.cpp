@@ -145,8 +145,9 @@ TEST_F(RunViewTest, TheBallStaysInViewAtEveryHeadingOnEveryScreenShape) {
 }
 
 // The continue page's shade covers the whole screen, whatever its shape, from the first frame
-// of the page's slide in and stands still while the page swings into place; declined, it fades
-// away with the page and lets presses through to the game-over panel.
+// of the page's slide in (darkening over its first 0.3 s, so that the crash reads through it)
+// and stands still while the page swings into place; declined, it fades away with the page and
+// lets presses through to the game-over panel.
 TEST_F(RunViewTest, TheContinueShadeCoversTheScreenFromTheFirstFrameAndLeavesWithThePage) {
     for (const ScreenShape& shape : kShapes) {
         SCOPED_TRACE(shape.name);
@@ -164,7 +165,12 @@ TEST_F(RunViewTest, TheContinueShadeCoversTheScreenFromTheFirstFrameAndLeavesWit
             frames(1);
             ASSERT_TRUE(shade.activeInHierarchy()) << "frame " << frame;
             EXPECT_TRUE(coversScreen(shade)) << "frame " << frame;
-            EXPECT_FLOAT_EQ(offer->shade->color().a, 0.86f) << "frame " << frame;
+            EXPECT_TRUE(offer->shade->receivesTouches()) << "frame " << frame;
+            if (frame == 0) {
+                EXPECT_LT(offer->shade->color().a, 0.3f);
+            } else if (frame >= 18) {
+                EXPECT_FLOAT_EQ(offer->shade->color().a, 0.86f) << "frame " << frame;
+            }
         }
         manager->Nothanks();
         setFrameSeconds(0.25);

@@ -63,11 +63,13 @@ void ContinueGame::showShade(bool onScreen) {
     image->touchReception = onScreen;
     if (onScreen) {
         o.setActive(true);
+        // Over the whole screen at once, but darkening over a moment, so that the crash still
+        // reads through it while the page swings in. (It replaces a fade still running from an
+        // earlier slide out.)
         Color c = image->color();
-        c.a = shadeAlpha_;
+        c.a = 0.0f;
         image->setColor(c);
-        // Replaces a fade still running from an earlier slide out.
-        Tweens::run(TweenRequest::fadeAlpha(o, shadeAlpha_, 0.0f));
+        Tweens::run(TweenRequest::fadeAlpha(o, shadeAlpha_, kShadeDarkensSeconds));
     } else {
         Tweens::run(TweenRequest::fadeAlpha(o, 0.0f, kSlideSeconds));
     }

@@ -22,6 +22,7 @@ class ContinueGame : public Behaviour {
     static constexpr Vec3 kOnScreen{0.0f, 0.0f, 0.0f};
     static constexpr Vec3 kOffScreen{1244.0f, 0.0f, 0.0f};
     static constexpr float kSlideSeconds = 0.4f;
+    static constexpr float kShadeDarkensSeconds = 0.3f;
     // Slides `page` on or off screen; `onArrived` (when given) is called on `page` at the end.
     static void slide(SceneObject& page, bool onScreen, const char* onArrived = nullptr);
 
