@@ -178,6 +178,14 @@ TEST_F(RunViewTest, TheContinueShadeCoversTheScreenFromTheFirstFrameAndLeavesWit
         setFrameSeconds(1.0 / 60.0);
         EXPECT_FLOAT_EQ(offer->shade->color().a, 0.0f);
         EXPECT_FALSE(offer->shade->receivesTouches());
+        // The game-over panel that comes in then shades the whole screen too.
+        setFrameSeconds(0.25);
+        frames(12);
+        setFrameSeconds(1.0 / 60.0);
+        ASSERT_TRUE(manager->tweenBg);
+        const SceneObject* panelShade = manager->tweenBg->findChild("Shade");
+        ASSERT_NE(panelShade, nullptr);
+        EXPECT_TRUE(coversScreen(*panelShade));
     }
 }
 
