@@ -83,7 +83,8 @@ TEST(RunEndRender, EachEndScreenShowsItsTextWhereItBelongs) {
     manager->GameOver();
 
     // At the widest swing of the page's spring (a third into its slide) the title is whole:
-    // nothing of it touches the screen's edges, and the shade behind it leaves no band.
+    // nothing of it touches the screen's edges; once the shade has darkened (0.3 s), it leaves
+    // no band beside the page.
     clock->setStep(1.0 / 60.0);
     for (int i = 0; i < 7; ++i) {
         ASSERT_TRUE(frontEnd.handleEvents());
@@ -99,7 +100,13 @@ TEST(RunEndRender, EachEndScreenShowsItsTextWhereItBelongs) {
         }
         EXPECT_EQ(light, 0) << "title cut at column " << x;
     }
-    const test::Rgb beside = test::averageOf(swing, swing.width - 20, 300, swing.width, 900);
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(frontEnd.handleEvents());
+        runtime->frame();
+        frontEnd.present();
+    }
+    const CapturedImage shaded = shot("continue_shaded");
+    const test::Rgb beside = test::averageOf(shaded, shaded.width - 20, 300, shaded.width, 900);
     EXPECT_LT(beside.r + beside.g + beside.b, 120) << "the bright tube shows beside the page";
 
     // Mid-countdown: the title at the top and the digit inside the ring.
