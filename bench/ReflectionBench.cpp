@@ -232,18 +232,26 @@ BENCHMARK(BM_NightStreetReflection)
     ->UseRealTime()
     ->MinTime(2.0);
 
-// The racer's night level as it ships (its camera's effect at Middle), with post effects off
-// and on, while the demo rider rides; quality 1 here just switches the effect on.
-void BM_NightLevelReflection(benchmark::State& state) {
-    const bool on = state.range(0) != 0;
-    runFrames(state, "night level", on ? 1 : -1, [](Runtime& runtime) {
+// A scene as it ships, loaded after the first scene as the app does, while a demo player of
+// the given kind plays it.
+template <typename Bot>
+auto playedBy(const char* scene) {
+    return [scene](Runtime& runtime) {
         runtime.service<Input>()->setSource(std::make_unique<ScriptedInputSource>());
         runtime.loadNow(0);
-        runtime.scenes().load("NightGameplay");
-        auto bot = std::make_shared<RacerBot>();
+        runtime.scenes().load(scene);
+        auto bot = std::make_shared<Bot>();
         Runtime* rt = &runtime;
         return [bot, rt] { bot->beforeFrame(*rt); };
-    });
+    };
+}
+
+// The racer's night level as it ships (its camera's effect at Middle), with post effects off
+// and on, while the demo rider rides. The scenes set their own qualities; any value here just
+// switches the effect on.
+void BM_NightLevelReflection(benchmark::State& state) {
+    runFrames(state, "night level", state.range(0) != 0 ? 1 : -1,
+              playedBy<RacerBot>("NightGameplay"));
 }
 BENCHMARK(BM_NightLevelReflection)
     ->Arg(0)
@@ -255,16 +263,7 @@ BENCHMARK(BM_NightLevelReflection)
 // The drop game's play scene as it ships (the effect at Low on its camera), with post effects
 // off and on, while a bot plays.
 void BM_GamePlayReflection(benchmark::State& state) {
-    const bool on = state.range(0) != 0;
-    // The scene sets its own quality; any value here just switches the effect on.
-    runFrames(state, "play scene", on ? 2 : -1, [](Runtime& runtime) {
-        runtime.service<Input>()->setSource(std::make_unique<ScriptedInputSource>());
-        runtime.loadNow(0);
-        runtime.scenes().load("GamePlay");
-        auto bot = std::make_shared<DropBot>();
-        Runtime* rt = &runtime;
-        return [bot, rt] { bot->beforeFrame(*rt); };
-    });
+    runFrames(state, "play scene", state.range(0) != 0 ? 2 : -1, playedBy<DropBot>("GamePlay"));
 }
 BENCHMARK(BM_GamePlayReflection)
     ->Arg(0)
