@@ -68,11 +68,7 @@ void addLoadRequests(ScenarioCommands& t) {
             const std::uint64_t total = r.runtime().scenes().requestCount();
             const int n = static_cast<int>(total - r.loadRequestCursor);
             r.loadRequestCursor = total;
-            CompareOp op = CompareOp::Equal;
-            ScenarioCompare::parseOp(a[0].text, op);
-            Value want;
-            ScenarioCompare::parseLiteral(a[1], want);
-            return CheckResult{ScenarioCompare::compare(n, op, want),
+            return CheckResult{ScenarioCompare::compare(n, a[0], a[1]),
                                fmt::format("{} requested", n)};
         });
 }

@@ -26,18 +26,6 @@ CheckResult holds(bool ok, std::string found) {
     return {ok, std::move(found)};
 }
 
-CompareOp opOf(const ScenarioToken& t) {
-    CompareOp op = CompareOp::Equal;
-    ScenarioCompare::parseOp(t.text, op);
-    return op;
-}
-
-Value literalOf(const ScenarioToken& t) {
-    Value v;
-    ScenarioCompare::parseLiteral(t, v);
-    return v;
-}
-
 // --- scene and store ------------------------------------------------------------------------
 
 void addScene(ScenarioCommands& t) {
@@ -82,8 +70,7 @@ void addStore(ScenarioCommands& t) {
         },
         [](ScenarioRunner& r, const Words& a) {
             const Value found = storeValue(r.runtime().store(), a[0].text, a[1].text);
-            return holds(ScenarioCompare::compare(found, opOf(a[2]), literalOf(a[3])),
-                         valueToText(found));
+            return holds(ScenarioCompare::compare(found, a[2], a[3]), valueToText(found));
         });
 }
 
@@ -111,8 +98,7 @@ void addField(ScenarioCommands& t) {
             if (!r.read(ScenarioArgs::toPath(a[0]), found, error)) {
                 return holds(false, error);
             }
-            return holds(ScenarioCompare::compare(found, opOf(a[1]), literalOf(a[2])),
-                         valueToText(found));
+            return holds(ScenarioCompare::compare(found, a[1], a[2]), valueToText(found));
         });
 }
 
@@ -144,7 +130,7 @@ void addText(ScenarioCommands& t) {
             if (text == nullptr) {
                 return holds(false, "\"" + o->name() + "\" has no text");
             }
-            return holds(ScenarioCompare::compare(*text, opOf(a[1]), a[2].text),
+            return holds(ScenarioCompare::compare(*text, ScenarioCompare::opOf(a[1]), a[2].text),
                          "\"" + *text + "\"");
         });
 }
@@ -327,8 +313,7 @@ void addLog(ScenarioCommands& t) {
         },
         [](ScenarioRunner&, const Words& a) {
             const int n = static_cast<int>(Log::count(a[0].text));
-            return holds(ScenarioCompare::compare(n, opOf(a[1]), literalOf(a[2])),
-                         std::to_string(n) + " times");
+            return holds(ScenarioCompare::compare(n, a[1], a[2]), std::to_string(n) + " times");
         });
 }
 
@@ -455,14 +440,10 @@ void addReturns(ScenarioCommands& t) {
             if (operation == nullptr || !operation->evaluate) {
                 return holds(false, path.text() + " gives no value");
             }
-            Value arg;
-            if (a.size() == 4) {
-                ScenarioCompare::parseLiteral(a[1], arg);
-            }
+            const Value arg = a.size() == 4 ? ScenarioCompare::literalOf(a[1]) : Value{};
             const Value found = operation->evaluate(*target, arg);
             const std::size_t op = a.size() - 2;
-            return holds(ScenarioCompare::compare(found, opOf(a[op]), literalOf(a[op + 1])),
-                         valueToText(found));
+            return holds(ScenarioCompare::compare(found, a[op], a[op + 1]), valueToText(found));
         });
 }
 

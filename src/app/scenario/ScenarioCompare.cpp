@@ -153,4 +153,21 @@ bool ScenarioCompare::compare(const Value& found, CompareOp op, const Value& exp
     return false;
 }
 
+bool ScenarioCompare::compare(const Value& found, const ScenarioToken& op,
+                              const ScenarioToken& expected) {
+    return compare(found, opOf(op), literalOf(expected));
+}
+
+CompareOp ScenarioCompare::opOf(const ScenarioToken& token) {
+    CompareOp op = CompareOp::Equal;
+    parseOp(token.text, op);
+    return op;
+}
+
+Value ScenarioCompare::literalOf(const ScenarioToken& token) {
+    Value v;
+    parseLiteral(token, v);
+    return v;
+}
+
 }  // namespace quorvik

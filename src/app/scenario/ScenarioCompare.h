@@ -19,6 +19,10 @@ class ScenarioCompare {
     // Numbers compare as numbers (decimals equal within 1e-4), texts as texts, references by
     // their object's name or against none, booleans with == and != only.
     static bool compare(const Value& found, CompareOp op, const Value& expected);
+    // The same with the operator and the literal as a check's words (already validated).
+    static bool compare(const Value& found, const ScenarioToken& op, const ScenarioToken& expected);
+    static CompareOp opOf(const ScenarioToken& token);
+    static Value literalOf(const ScenarioToken& token);
 };
 
 }  // namespace quorvik

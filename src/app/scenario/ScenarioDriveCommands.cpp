@@ -64,10 +64,7 @@ void addCall(ScenarioCommands& t) {
                 r.note("nothing called: " + error);
                 return;
             }
-            Value arg;
-            if (a.size() == 2) {
-                ScenarioCompare::parseLiteral(a[1], arg);
-            }
+            const Value arg = a.size() == 2 ? ScenarioCompare::literalOf(a[1]) : Value{};
             Registry::call(*target, path.member, arg);
         });
 }
@@ -91,8 +88,7 @@ void addSet(ScenarioCommands& t) {
             std::string error;
             const FieldInfo* field = path.field(error);
             Behaviour* instance = field->isStatic ? nullptr : r.component(path, error);
-            Value value;
-            ScenarioCompare::parseLiteral(a[1], value);
+            const Value value = ScenarioCompare::literalOf(a[1]);
             if ((!field->isStatic && instance == nullptr) ||
                 !field->write(instance, path.index, value)) {
                 r.note("not set: " + (error.empty()

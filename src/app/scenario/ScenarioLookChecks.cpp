@@ -195,11 +195,7 @@ void addBanners(ScenarioCommands& t) {
                     n += a[0].text == "any" || b.network == a[0].text ? 1 : 0;
                 }
             }
-            CompareOp op = CompareOp::Equal;
-            ScenarioCompare::parseOp(a[1].text, op);
-            Value want;
-            ScenarioCompare::parseLiteral(a[2], want);
-            return holds(ScenarioCompare::compare(n, op, want), fmt::format("{} standing", n));
+            return holds(ScenarioCompare::compare(n, a[1], a[2]), fmt::format("{} standing", n));
         });
 }
 

@@ -280,11 +280,7 @@ void addQuitAndVibrated(ScenarioCommands& t) {
         },
         [](ScenarioRunner& r, const Words& a) {
             const int n = static_cast<int>(device(r).vibrateCount());
-            CompareOp op = CompareOp::Equal;
-            ScenarioCompare::parseOp(a[0].text, op);
-            Value want;
-            ScenarioCompare::parseLiteral(a[1], want);
-            return holds(ScenarioCompare::compare(n, op, want), fmt::format("{} times", n));
+            return holds(ScenarioCompare::compare(n, a[0], a[1]), fmt::format("{} times", n));
         });
 }
 
@@ -304,11 +300,7 @@ void addShownAndScreenshot(ScenarioCommands& t) {
         [](ScenarioRunner& r, const Words& a) {
             AdSandbox* s = sandbox(r);
             const int n = s != nullptr ? static_cast<int>(s->showCount(a[0].text, a[1].text)) : 0;
-            CompareOp op = CompareOp::Equal;
-            ScenarioCompare::parseOp(a[2].text, op);
-            Value want;
-            ScenarioCompare::parseLiteral(a[3], want);
-            return holds(ScenarioCompare::compare(n, op, want), fmt::format("{} shown", n));
+            return holds(ScenarioCompare::compare(n, a[2], a[3]), fmt::format("{} shown", n));
         });
     t.addCheck(
         "screenshot",
