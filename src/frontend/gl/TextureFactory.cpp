@@ -66,6 +66,13 @@ float roundedBoxDistance(Vec2 p, Vec2 half, float radius) {
     return outside.length() + std::min(std::max(q.x, q.y), 0.0f) - radius;
 }
 
+// Distance in pixels from the outline of a picture-filling tile with round corners, one pixel
+// in from the picture's edge (negative inside).
+float tileDistance(Vec2 uv, float width, float height, float radius) {
+    const Vec2 px{(uv.x - 0.5f) * width, (uv.y - 0.5f) * height};
+    return roundedBoxDistance(px, {width * 0.5f - 1.0f, height * 0.5f - 1.0f}, radius);
+}
+
 float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
     const Vec2 pa = p - a;
     const Vec2 ba = b - a;
@@ -368,8 +375,7 @@ Picture TextureFactory::button() {
     constexpr int kSize = 96;
     constexpr float kRadius = 30.0f;
     Picture p = paintEach(kSize, kSize, [](Vec2 uv) {
-        const Vec2 px{(uv.x - 0.5f) * kSize, (uv.y - 0.5f) * kSize};
-        const float d = roundedBoxDistance(px, {kSize * 0.5f - 1.0f, kSize * 0.5f - 1.0f}, kRadius);
+        const float d = tileDistance(uv, kSize, kSize, kRadius);
         // Lighter at the top, a darker lip along the bottom edge.
         float shade = 1.0f - 0.18f * uv.y;
         if (uv.y > 0.86f) {
@@ -549,8 +555,8 @@ Picture TextureFactory::dropTile(int width, int height) {
         }
         const float ball = (p - Vec2{0.06f, -0.04f}).length() - 0.07f;
         c = Color::lerp(c, Color(1.0f, 0.93f, 0.5f), coverage(ball * 256.0f));
-        const Vec2 px{(uv.x - 0.5f) * width, (uv.y - 0.5f) * height};
-        c.a = coverage(roundedBoxDistance(px, {width * 0.5f - 1.0f, height * 0.5f - 1.0f}, 18.0f));
+        c.a = coverage(
+            tileDistance(uv, static_cast<float>(width), static_cast<float>(height), 18.0f));
         return c;
     });
 }
@@ -561,9 +567,7 @@ Picture TextureFactory::racerTile() {
     constexpr int kWidth = 360;
     constexpr int kHeight = 208;
     return paintEach(kWidth, kHeight, [](Vec2 uv) {
-        const Vec2 px{(uv.x - 0.5f) * kWidth, (uv.y - 0.5f) * kHeight};
-        const float corner =
-            coverage(roundedBoxDistance(px, {kWidth * 0.5f - 1.0f, kHeight * 0.5f - 1.0f}, 18.0f));
+        const float corner = coverage(tileDistance(uv, kWidth, kHeight, 18.0f));
         const float horizon = 0.42f;
         if (uv.y < horizon) {
             Color sky = Color::lerp(Color(0.98f, 0.55f, 0.25f), Color(0.3f, 0.15f, 0.5f),
@@ -597,8 +601,7 @@ Picture TextureFactory::pressedButton() {
     constexpr int kSize = 96;
     constexpr float kRadius = 30.0f;
     Picture p = paintEach(kSize, kSize, [](Vec2 uv) {
-        const Vec2 px{(uv.x - 0.5f) * kSize, (uv.y - 0.5f) * kSize};
-        const float d = roundedBoxDistance(px, {kSize * 0.5f - 1.0f, kSize * 0.5f - 1.0f}, kRadius);
+        const float d = tileDistance(uv, kSize, kSize, kRadius);
         float shade = 0.62f + 0.18f * uv.y;
         if (uv.y < 0.12f) {
             shade *= 0.7f;
