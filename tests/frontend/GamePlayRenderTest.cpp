@@ -11,6 +11,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/time/FixedClock.h"
 #include "support/IgnoredDriverLeaks.h"
+#include "support/OffscreenWindow.h"
 #include "support/PixelAverage.h"
 
 namespace quorvik {
@@ -33,22 +34,13 @@ std::size_t distinctColours(const CapturedImage& image) {
 // the glowing tube's cyan along the sides, where the tube's wall stands beyond the rings, and
 // the fogged depth of the tube dark in the middle.
 TEST(GamePlayRender, CaptureShowsTheTubeAtTheWindowsSize) {
-    // No display is needed: the offscreen driver draws with the software renderer.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const test::IgnoredDriverLeaks driver;
-    Log::setConsoleEnabled(false);
-    AppRuntime::Settings settings;
-    settings.headless = false;
     CapturedImage image;
     {
         FrontEnd frontEnd;
-        auto runtime = AppRuntime::create(std::make_unique<FixedClock>(), 5, settings);
-        FrontEnd::Options options;
-        options.paced = false;
-        options.sound = false;
+        auto runtime = test::offscreenRuntime();
         std::string error;
-        ASSERT_TRUE(frontEnd.open(*runtime, options, &error)) << error;
+        ASSERT_TRUE(frontEnd.open(*runtime, test::offscreenOptions(), &error)) << error;
         runtime->loadNow(0);
         runtime->scenes().load("GamePlay");
         for (int i = 0; i < 4; ++i) {

@@ -13,6 +13,7 @@
 #include "platform/time/FixedClock.h"
 #include "profile/GameData.h"
 #include "support/IgnoredDriverLeaks.h"
+#include "support/OffscreenWindow.h"
 #include "support/PixelAverage.h"
 
 namespace quorvik {
@@ -26,17 +27,9 @@ using test::Rgb;
 class MainMenuRender : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        Log::setConsoleEnabled(false);
-        AppRuntime::Settings settings;
-        settings.headless = false;
-        runtime = AppRuntime::create(std::make_unique<FixedClock>(), 5, settings);
-        FrontEnd::Options options;
-        options.paced = false;
-        options.sound = false;
+        runtime = test::offscreenRuntime();
         std::string error;
-        ASSERT_TRUE(frontEnd.open(*runtime, options, &error)) << error;
+        ASSERT_TRUE(frontEnd.open(*runtime, test::offscreenOptions(), &error)) << error;
         runtime->loadNow(0);
         runtime->scenes().load("MainMenu");
         run(4.0f);

@@ -17,6 +17,7 @@
 #include "platform/scene/World.h"
 #include "platform/time/FixedClock.h"
 #include "support/IgnoredDriverLeaks.h"
+#include "support/OffscreenWindow.h"
 
 namespace quorvik {
 namespace {
@@ -81,14 +82,9 @@ enum class Eye { Far, CloseSolid, CloseFading };
 // `shader` empty: the effect is on the camera but has nothing to draw with.
 Shot render(bool effects, const std::string& shader = "screen_space_reflection",
             Eye eye = Eye::Far) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    Log::setConsoleEnabled(false);
-    AppRuntime::Settings settings;
-    settings.headless = false;
     Shot shot;
     FrontEnd frontEnd;
-    auto runtime = AppRuntime::create(std::make_unique<FixedClock>(), 5, settings);
+    auto runtime = test::offscreenRuntime();
     runtime->scenes().define(kMirrorScene, "MirrorFloor", [shader, eye](World& w) {
         buildMirrorFloor(w);
         w.componentsOfClass<ScreenSpaceLocalReflection>().front()->shader.name = shader;
@@ -99,12 +95,8 @@ Shot render(bool effects, const std::string& shader = "screen_space_reflection",
             camera.fadeNearObjects = eye == Eye::CloseFading;
         }
     });
-    FrontEnd::Options options;
-    options.paced = false;
-    options.sound = false;
-    options.postEffects = effects;
     std::string error;
-    EXPECT_TRUE(frontEnd.open(*runtime, options, &error)) << error;
+    EXPECT_TRUE(frontEnd.open(*runtime, test::offscreenOptions(effects), &error)) << error;
     runtime->loadNow(kMirrorScene);
     // The reflections build up over frames (a tenth of each new frame goes in).
     for (int i = 0; i < 45; ++i) {

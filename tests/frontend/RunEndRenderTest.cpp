@@ -12,6 +12,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/time/FixedClock.h"
 #include "support/IgnoredDriverLeaks.h"
+#include "support/OffscreenWindow.h"
 #include "support/PixelAverage.h"
 
 namespace quorvik {
@@ -35,21 +36,13 @@ double lightShare(const CapturedImage& image, int y0, int y1) {
 // countdown, the game-over panel, and each popup over it. Rows are counted from the top. With
 // QUORVIK_SHOTS set to a folder, each screen is also written there as a PNG to look at.
 TEST(RunEndRender, EachEndScreenShowsItsTextWhereItBelongs) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const test::IgnoredDriverLeaks driver;
-    Log::setConsoleEnabled(false);
-    AppRuntime::Settings settings;
-    settings.headless = false;
     const char* shots = std::getenv("QUORVIK_SHOTS");
 
     FrontEnd frontEnd;
-    auto runtime = AppRuntime::create(std::make_unique<FixedClock>(), 5, settings);
-    FrontEnd::Options options;
-    options.paced = false;
-    options.sound = false;
+    auto runtime = test::offscreenRuntime();
     std::string error;
-    ASSERT_TRUE(frontEnd.open(*runtime, options, &error)) << error;
+    ASSERT_TRUE(frontEnd.open(*runtime, test::offscreenOptions(), &error)) << error;
     auto* clock = dynamic_cast<FixedClock*>(&runtime->clock());
     ASSERT_NE(clock, nullptr);
     runtime->loadNow(0);

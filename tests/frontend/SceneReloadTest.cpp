@@ -12,6 +12,7 @@
 #include "platform/scenefile/SceneLibrary.h"
 #include "platform/time/FixedClock.h"
 #include "support/IgnoredDriverLeaks.h"
+#include "support/OffscreenWindow.h"
 #include "support/TempFolder.h"
 
 namespace quorvik {
@@ -23,25 +24,17 @@ void writeScene(const std::filesystem::path& file, const std::string& objectName
 
 // Tuning in the window: an edited scene file shows after F5, without a restart.
 TEST(SceneReload, F5BuildsTheSceneAgainFromItsChangedFile) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const test::IgnoredDriverLeaks driver;
-    Log::setConsoleEnabled(false);
     test::TempFolder folder;
     const auto file = folder.path() / "Tuned.yaml";
     writeScene(file, "Before");
     auto library = std::make_shared<SceneLibrary>(folder.path());
-    AppRuntime::Settings settings;
-    settings.headless = false;
     FrontEnd frontEnd;
-    auto runtime = AppRuntime::create(std::make_unique<FixedClock>(), 5, settings);
+    auto runtime = test::offscreenRuntime();
     runtime->scenes().define(0, "Tuned",
                              [library](World& w) { library->buildScene(w, "Tuned.yaml"); });
-    FrontEnd::Options options;
-    options.paced = false;
-    options.sound = false;
     std::string error;
-    ASSERT_TRUE(frontEnd.open(*runtime, options, &error)) << error;
+    ASSERT_TRUE(frontEnd.open(*runtime, test::offscreenOptions(), &error)) << error;
     runtime->loadNow(0);
     ASSERT_NE(runtime->world().find("Before"), nullptr);
 
