@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "frontend/gl/MeshBuilder.h"
 #include "frontend/gl/PostEffectStage.h"
@@ -386,14 +385,12 @@ void Renderer::bindTexture(GlProgram& program, const Material& material, std::st
 
 bool Renderer::fadesNearEye(const Bounds& bounds, const Vec3& eye, const Vec3& forward,
                             float fadeEnd) {
-    // The box's nearest depth along the view: at one of its corners.
-    float nearest = std::numeric_limits<float>::infinity();
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 p{(corner & 1) != 0 ? bounds.max.x : bounds.min.x,
-                     (corner & 2) != 0 ? bounds.max.y : bounds.min.y,
-                     (corner & 4) != 0 ? bounds.max.z : bounds.min.z};
-        nearest = std::min(nearest, (p - eye).dot(forward));
-    }
+    // The box's nearest depth along the view: its centre's, less the half-size's reach along
+    // the view (the depth of its nearest corner).
+    const Vec3 half = bounds.size() * 0.5f;
+    const float reach =
+        half.x * std::abs(forward.x) + half.y * std::abs(forward.y) + half.z * std::abs(forward.z);
+    const float nearest = (bounds.center() - eye).dot(forward) - reach;
     // The tube, which holds the eye, never fades. It ends at the eye's height, so the eye
     // counts as inside a box it touches within a margin well above rounding: otherwise it
     // flickers between faded and not from frame to frame.
