@@ -6,6 +6,7 @@
 #include "app/AppRuntime.h"
 #include "effects/ScreenSpaceLocalReflection.h"
 #include "frontend/FrontEnd.h"
+#include "frontend/gl/SceneDrawer.h"
 #include "platform/core/Log.h"
 #include "platform/device/CapturedImage.h"
 #include "platform/render/Camera.h"
@@ -79,9 +80,10 @@ double brightness(const CapturedImage& image, const Vec3& at, int half) {
 // Where the eye stands: far off, or close over the floor with near surfaces solid or fading.
 enum class Eye { Far, CloseSolid, CloseFading };
 
-// `shader` empty: the effect is on the camera but has nothing to draw with.
-Shot render(bool effects, const std::string& shader = "screen_space_reflection",
-            Eye eye = Eye::Far) {
+// `shader` empty: the effect is on the camera but has nothing to draw with. `glossMasking` off:
+// the effect's passes shade every pixel, not only the glossy ones.
+Shot render(bool effects, const std::string& shader = "screen_space_reflection", Eye eye = Eye::Far,
+            bool glossMasking = true) {
     Shot shot;
     FrontEnd frontEnd;
     auto runtime = test::offscreenRuntime();
@@ -97,6 +99,9 @@ Shot render(bool effects, const std::string& shader = "screen_space_reflection",
     });
     std::string error;
     EXPECT_TRUE(frontEnd.open(*runtime, test::offscreenOptions(effects), &error)) << error;
+    if (GlGraphicsDevice* device = runtime->service<SceneDrawer>()->postEffects().device()) {
+        device->setGlossMasking(glossMasking);
+    }
     runtime->loadNow(kMirrorScene);
     // The reflections build up over frames (a tenth of each new frame goes in).
     for (int i = 0; i < 45; ++i) {
@@ -158,6 +163,34 @@ TEST(ReflectionRender, CloseFloorMirrorsOnlyWhenNearSurfacesStaySolid) {
     EXPECT_GT(brightness(solid.image, solid.mirror, 6),
               brightness(solidOff.image, solidOff.mirror, 6) + 60.0);
     EXPECT_LT(brightness(fading.image, fading.mirror, 6), 30.0);
+}
+
+// The share of pixels whose colour differs by more than `levels` in some channel.
+double shareDiffering(const CapturedImage& a, const CapturedImage& b, int levels) {
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (std::abs(a.rgba[i + k] - b.rgba[i + k]) > levels) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    return static_cast<double>(differing) / static_cast<double>(a.rgba.size() / 4);
+}
+
+// The passes that matter on glossy surfaces only shade those (and a texel round them): the
+// picture is the one that shading every pixel gives, the mirror image as bright, and nothing
+// of the reflections missing along the floor's edges.
+TEST(ReflectionRender, ShadingOnlyGlossyPixelsGivesTheSamePicture) {
+    const test::IgnoredDriverLeaks driver;
+    const Shot masked = render(true);
+    const Shot everywhere = render(true, "screen_space_reflection", Eye::Far, false);
+    ASSERT_EQ(masked.image.rgba.size(), everywhere.image.rgba.size());
+    EXPECT_NEAR(brightness(masked.image, masked.mirror, 6),
+                brightness(everywhere.image, everywhere.mirror, 6), 2.0);
+    EXPECT_LT(shareDiffering(masked.image, everywhere.image, 8), 0.001);
+    EXPECT_LT(shareDiffering(masked.image, everywhere.image, 2), 0.01);
 }
 
 // An effect without a shader draws nothing: the camera's picture still reaches the screen as

@@ -22,6 +22,26 @@ out vec4 outColour;
 void main() { outColour = vec4(texture(_MainTex, vUv).rgb, 1.0); }
 )";
 
+// Four bilinear reads, each of a 2x2 block of the picture, half a target texel away along the
+// diagonals: together they take in the picture texels around this one that a bilinear read of
+// the target here can reach (all but a glossy line a single texel thin through the middle).
+const char* kGlossMask = R"(
+in vec2 vUv;
+out vec4 outColour;
+uniform sampler2D _MainTex;
+uniform vec2 uReach;
+void main() {
+    vec2 step = uReach / vec2(textureSize(_MainTex, 0));
+    vec2 across = vec2(step.x, -step.y);
+    float glossy = max(max(texture(_MainTex, vUv + step).a, texture(_MainTex, vUv - step).a),
+                       max(texture(_MainTex, vUv + across).a, texture(_MainTex, vUv - across).a));
+    if (glossy <= 0.0) {
+        discard;
+    }
+    outColour = vec4(0.0);
+}
+)";
+
 // Shared by the passes of the reflection: a world point from a screen place and its depth.
 #define REFLECTION_COMMON                                                         \
     "in vec2 vUv;\n"                                                              \
@@ -226,7 +246,7 @@ const GlEffectShaders::Shader* GlEffectShaders::find(std::string_view name) {
     static const std::vector<Shader> shaders = {
         {"screen_space_reflection",
          {"QUALITY_HIGH", "QUALITY_MIDDLE", "QUALITY_LOW", "USE_SMOOTHNESS"},
-         {kTrace, kBlur, kAccumulate, kComposite}},
+         {{kTrace, Reach::Glossy}, {kBlur}, {kAccumulate, Reach::Glossy}, {kComposite}}},
     };
     for (const Shader& s : shaders) {
         if (s.name == name) {
@@ -242,6 +262,10 @@ const char* GlEffectShaders::vertexSource() {
 
 const char* GlEffectShaders::copySource() {
     return kCopy;
+}
+
+const char* GlEffectShaders::glossMaskSource() {
+    return kGlossMask;
 }
 
 }  // namespace quorvik

@@ -11,12 +11,23 @@ namespace quorvik {
 // becomes a #define). Every pass reads "vUv" (0 to 1 over its target) and writes "outColour";
 // the device also binds the camera's "_CameraDepthTexture" and the blit source as "_MainTex"
 // (the camera's picture has its opaque surfaces' smoothness in alpha).
+//
+// A pass whose result is wanted only on glossy surfaces (alpha above 0 in the camera's
+// picture) says so, and the device then shades only there and a texel around them (for
+// bilinear reads of the result), which a software renderer pays for by the pixel: elsewhere
+// its target holds (0, 0, 0, 0), which is what the pass gives there itself, or, for the
+// history of reflections, what it decays to.
 class GlEffectShaders {
   public:
+    enum class Reach { Everywhere, Glossy };
+    struct Pass {
+        const char* source;
+        Reach reach = Reach::Everywhere;
+    };
     struct Shader {
         std::string_view name;
         std::vector<std::string_view> keywords;
-        std::vector<const char*> passes;
+        std::vector<Pass> passes;
     };
 
     // The shader of that name, or nullptr.
@@ -25,6 +36,9 @@ class GlEffectShaders {
     static const char* vertexSource();
     // A pass that copies "_MainTex" as it is.
     static const char* copySource();
+    // A pass that keeps (does not discard) the texels of its target on and near glossy
+    // surfaces of "_MainTex": "uReach" is half a target texel's span on it, in its texels.
+    static const char* glossMaskSource();
 };
 
 }  // namespace quorvik

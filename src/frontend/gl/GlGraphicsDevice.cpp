@@ -19,7 +19,7 @@ constexpr int kMaxInputs = 12;
 
 }  // namespace
 
-GlGraphicsDevice::GlGraphicsDevice() {
+GlGraphicsDevice::GlGraphicsDevice() : gloss_([this](GlProgram& p) { drawFullScreen(p); }) {
     stream_.create({3});
 }
 
@@ -178,7 +178,32 @@ GlProgram* GlGraphicsDevice::programFor(const EffectMaterial& material, int pass
     if (it != programs_.end()) {
         return it->second.get();
     }
-    return build(key, shader->passes[static_cast<std::size_t>(pass)], defines);
+    return build(key, shader->passes[static_cast<std::size_t>(pass)].source, defines);
+}
+
+void GlGraphicsDevice::setCameraPicture(const RenderTexture* colour) {
+    if (colour != nullptr && isCreated(*colour)) {
+        gloss_.setPicture(textureOf(*colour), colour->width(), colour->height());
+    } else {
+        gloss_.forgetPicture();
+    }
+}
+
+bool GlGraphicsDevice::coverTarget(const EffectMaterial& material, int pass) {
+    const GlEffectShaders::Shader* shader = GlEffectShaders::find(material.shader().name);
+    if (!glossMasking_ || shader == nullptr || target_ == 0 ||
+        shader->passes[static_cast<std::size_t>(pass)].reach != GlEffectShaders::Reach::Glossy) {
+        return false;
+    }
+    const Pixels& p = pixels_.at(target_);
+    // A target with a depth buffer of its own keeps it.
+    return p.depth == 0 && gloss_.cover(p.framebuffer, p.width, p.height);
+}
+
+void GlGraphicsDevice::uncoverTarget(bool covered) {
+    if (covered) {
+        gloss_.uncover(pixels_.at(target_).framebuffer);
+    }
 }
 
 void GlGraphicsDevice::bindInputs(GlProgram& program, const EffectMaterial& material,
@@ -234,9 +259,11 @@ void GlGraphicsDevice::blit(RenderTexture& source, RenderTexture* destination,
     if (program == nullptr) {
         return;
     }
+    const bool covered = coverTarget(material, pass);
     program->use();
     bindInputs(*program, material, &source);
     drawFullScreen(*program);
+    uncoverTarget(covered);
 }
 
 void GlGraphicsDevice::drawMesh(const Mesh& mesh, const Mat4& transform, EffectMaterial& material,
@@ -256,9 +283,11 @@ void GlGraphicsDevice::drawMesh(const Mesh& mesh, const Mat4& transform, EffectM
         const Vec3& v = mesh.vertices()[static_cast<std::size_t>(index)];
         corners.insert(corners.end(), {v.x, v.y, v.z});
     }
+    const bool covered = coverTarget(material, pass);
     program->use();
     bindInputs(*program, material, nullptr);
     draw(corners.data(), static_cast<int>(mesh.triangles().size()), *program, transform);
+    uncoverTarget(covered);
 }
 
 void GlGraphicsDevice::copy(RenderTexture& source, RenderTexture* destination) {

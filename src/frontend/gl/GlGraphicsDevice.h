@@ -8,6 +8,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "frontend/gl/GlEffectShaders.h"
+#include "frontend/gl/GlGlossMask.h"
 #include "frontend/gl/GlProgram.h"
 #include "frontend/gl/GlVertexStream.h"
 #include "platform/render/GraphicsDevice.h"
@@ -34,6 +36,11 @@ class GlGraphicsDevice : public GraphicsDevice {
     void setScreenArea(const Area& area) { screen_ = area; }
     // What every pass reads as "_CameraDepthTexture".
     void setCameraDepth(GLuint depth) { cameraDepth_ = depth; }
+    // The camera's picture, smoothness in alpha: passes whose result is wanted on glossy
+    // surfaces only shade those. nullptr: every pass shades every pixel.
+    void setCameraPicture(const RenderTexture* colour);
+    // Off: every pass shades every pixel (to compare the two).
+    void setGlossMasking(bool on) { glossMasking_ = on; }
     // The GL texture behind a render texture this device holds, else 0.
     GLuint textureOf(const RenderTexture& texture) const;
     // Draws `source` unchanged over `destination` (nullptr: the screen).
@@ -71,6 +78,9 @@ class GlGraphicsDevice : public GraphicsDevice {
     void draw(const float* corners, int count, GlProgram& program, const Mat4& transform);
     void drawFullScreen(GlProgram& program);
     static void deletePixels(Pixels& p);
+    // For a pass wanted on glossy surfaces only: the bound target shades only those.
+    bool coverTarget(const EffectMaterial& material, int pass);
+    void uncoverTarget(bool covered);
 
     std::unordered_map<std::uint32_t, Pixels> pixels_;
     std::uint32_t nextHandle_ = 1;
@@ -80,6 +90,8 @@ class GlGraphicsDevice : public GraphicsDevice {
     std::uint32_t target_ = 0;
     GLuint cameraDepth_ = 0;
     std::set<std::uint32_t> drawnTargets_;
+    GlGlossMask gloss_;
+    bool glossMasking_ = true;
 };
 
 }  // namespace quorvik

@@ -168,7 +168,8 @@ void ParticleSystem::draw(const Mat4& worldToClip, const Vec3& right, const Vec3
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE);
+    // Additive light; the alpha (post effects read smoothness there) is left as it is.
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     stream_.upload(vertices_.data(), vertices_.size() * sizeof(float));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / 9));

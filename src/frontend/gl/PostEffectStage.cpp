@@ -99,6 +99,7 @@ void PostEffectStage::endCamera(const Camera& camera) {
     writingSurfaces_ = false;
     device.setScreenArea(screen_);
     device.setCameraDepth(depth_);
+    device.setCameraPicture(colour_.get());
     std::shared_ptr<RenderTexture> source = colour_;
     for (std::size_t i = 0; i < effects_.size(); ++i) {
         const bool last = i + 1 == effects_.size();
@@ -126,6 +127,7 @@ void PostEffectStage::endCamera(const Camera& camera) {
         }
     }
     device.setRenderTarget(nullptr);
+    device.setCameraPicture(nullptr);
     effects_.clear();
 }
 

@@ -21,9 +21,8 @@ class RenderTexture;
 //
 // Smoothness rides in the alpha because a second colour target, or a colour mask that guards
 // the alpha, costs a software renderer a third more per frame in the play scene: opaque meshes
-// write it, transparent meshes leave it as it is (the renderer blends their colour only; the
-// additive particles add a little where they are), and the clear's and the sky's alpha of 1
-// lies where the depth is the far plane, which the effects pass over.
+// write it, transparent meshes and particles leave it as it is (they blend their colour only),
+// and the clear and the sky leave 0, so that effects find the glossy pixels by alpha alone.
 class PostEffectStage {
   public:
     PostEffectStage() = default;

@@ -139,13 +139,14 @@ uniform mat4 uClipToWorld;
 uniform vec3 uEye;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
+uniform float uAlpha;
 out vec4 outColour;
 void main() {
     vec4 far = uClipToWorld * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - uEye);
     float t = dir.y;
     vec3 colour = t >= 0.0 ? mix(uHorizon, uTop, sqrt(t)) : mix(uHorizon, uTop * 0.4, sqrt(-t));
-    outColour = vec4(colour, 1.0);
+    outColour = vec4(colour, uAlpha);
 }
 )";
 
@@ -258,7 +259,8 @@ void Renderer::drawCamera(const Camera& camera, const World& world, const Render
                           const Lighting& lighting) {
     const bool effects = postEffects_ != nullptr && postEffects_->beginCamera(camera);
     const Color& bg = camera.backgroundColor;
-    glClearColor(bg.r, bg.g, bg.b, 1.0f);
+    // For post effects, where nothing is drawn nothing is glossy: alpha 0.
+    glClearColor(bg.r, bg.g, bg.b, effects ? 0.0f : 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -275,7 +277,8 @@ void Renderer::drawCamera(const Camera& camera, const World& world, const Render
         postEffects_->writeSurfaces(false);
     }
     if (settings != nullptr && settings->skybox != nullptr) {
-        drawSky(camera, *settings->skybox);
+        // Nor is the sky a surface to mirror in.
+        drawSky(camera, *settings->skybox, effects ? 0.0f : 1.0f);
     }
     glEnable(GL_BLEND);
     // Colour only: the alpha keeps the opaque surfaces' smoothness for post effects.
@@ -292,7 +295,7 @@ void Renderer::drawCamera(const Camera& camera, const World& world, const Render
     }
 }
 
-void Renderer::drawSky(const Camera& camera, const Material& skybox) {
+void Renderer::drawSky(const Camera& camera, const Material& skybox, float alpha) {
     const Color top = skybox.color(Material::kMainColor);
     const Color horizon = skybox.color("_HorizonColor", Color::lerp(top, Color::white(), 0.3f));
     glDepthMask(GL_FALSE);
@@ -301,6 +304,7 @@ void Renderer::drawSky(const Camera& camera, const Material& skybox) {
     skyProgram_.set("uEye", camera.transform().position());
     skyProgram_.set("uTop", rgb(top));
     skyProgram_.set("uHorizon", rgb(horizon));
+    skyProgram_.set("uAlpha", alpha);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

@@ -69,7 +69,8 @@ class Renderer {
 
     void drawCamera(const Camera& camera, const World& world, const RenderSettings* settings,
                     const Lighting& lighting);
-    void drawSky(const Camera& camera, const Material& skybox);
+    // `alpha`: what the sky leaves in the picture's alpha (0 for post effects: not glossy).
+    void drawSky(const Camera& camera, const Material& skybox, float alpha);
     void collect(const World& world, const Camera& camera, const Mat4& worldToClip);
     // Every batch's matrices into one upload, in drawing order.
     void uploadInstances();

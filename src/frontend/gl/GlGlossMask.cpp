@@ -1,0 +1,127 @@
+#include "frontend/gl/GlGlossMask.h"
+
+#include <string>
+#include <utility>
+
+#include "frontend/gl/GlEffectShaders.h"
+#include "platform/core/Log.h"
+#include "platform/math/Vec2.h"
+
+namespace quorvik {
+
+GlGlossMask::GlGlossMask(DrawFullScreen drawFullScreen)
+    : drawFullScreen_(std::move(drawFullScreen)) {}
+
+GlGlossMask::~GlGlossMask() {
+    for (Stencil& s : stencils_) {
+        glDeleteRenderbuffers(1, &s.buffer);
+    }
+}
+
+void GlGlossMask::setPicture(GLuint colour, int width, int height) {
+    deleteUndrawn();
+    colour_ = colour;
+    width_ = width;
+    height_ = height;
+}
+
+void GlGlossMask::forgetPicture() {
+    colour_ = 0;
+    width_ = height_ = 0;
+}
+
+void GlGlossMask::deleteUndrawn() {
+    // A size no pass asked for over a whole picture is a size gone (the window changed).
+    std::erase_if(stencils_, [](const Stencil& s) {
+        if (!s.drawn) {
+            glDeleteRenderbuffers(1, &s.buffer);
+        }
+        return !s.drawn;
+    });
+    for (Stencil& s : stencils_) {
+        s.drawn = false;
+    }
+}
+
+bool GlGlossMask::buildProgram() {
+    if (!programTried_) {
+        programTried_ = true;
+        const std::string vertex =
+            std::string("#version 330 core\n") + GlEffectShaders::vertexSource();
+        const std::string fragment =
+            std::string("#version 330 core\n") + GlEffectShaders::glossMaskSource();
+        std::string error;
+        programBuilt_ = program_.build("gloss mask", vertex.c_str(), fragment.c_str(), &error);
+        if (!programBuilt_) {
+            Log::errorf("The gloss mask does not build ({}); effects shade every pixel", error);
+        }
+    }
+    return programBuilt_;
+}
+
+GlGlossMask::Stencil& GlGlossMask::stencilFor(int width, int height) {
+    for (Stencil& s : stencils_) {
+        if (s.width == width && s.height == height) {
+            return s;
+        }
+    }
+    Stencil s;
+    s.width = width;
+    s.height = height;
+    glGenRenderbuffers(1, &s.buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, s.buffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    stencils_.push_back(s);
+    return stencils_.back();
+}
+
+bool GlGlossMask::cover(GLuint framebuffer, int width, int height) {
+    if (colour_ == 0 || framebuffer == 0 || !buildProgram()) {
+        return false;
+    }
+    Stencil& stencil = stencilFor(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              stencil.buffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        uncover(framebuffer);
+        return false;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | (stencil.drawn ? 0 : GL_STENCIL_BUFFER_BIT));
+    glEnable(GL_STENCIL_TEST);
+    if (!stencil.drawn) {
+        drawMask(stencil);
+        stencil.drawn = true;
+    }
+    glStencilFunc(GL_EQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    return true;
+}
+
+void GlGlossMask::drawMask(const Stencil& stencil) {
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    program_.use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, colour_);
+    program_.set("_MainTex", 0);
+    program_.set("uReach",
+                 Vec2(0.5f * static_cast<float>(width_) / static_cast<float>(stencil.width),
+                      0.5f * static_cast<float>(height_) / static_cast<float>(stencil.height)));
+    drawFullScreen_(program_);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void GlGlossMask::uncover(GLuint framebuffer) {
+    glDisable(GL_STENCIL_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+}
+
+}  // namespace quorvik

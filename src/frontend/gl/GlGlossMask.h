@@ -1,0 +1,64 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <functional>
+#include <vector>
+
+#include "frontend/gl/GlProgram.h"
+
+namespace quorvik {
+
+// Where the camera's surfaces are glossy, for effect passes whose result is wanted only there:
+// a software renderer pays for a pass by the pixel it shades, and glossy surfaces are a small
+// part of most frames, while fragments that fail the stencil test are never shaded. A target
+// gets a stencil of its size, drawn once per picture from the picture's smoothness (its alpha)
+// and a texel wider than the glossy surfaces, so that bilinear reads of the target near them
+// take in only texels that were shaded.
+class GlGlossMask {
+  public:
+    // Draws a program over the whole bound target.
+    using DrawFullScreen = std::function<void(GlProgram&)>;
+
+    explicit GlGlossMask(DrawFullScreen drawFullScreen);
+    GlGlossMask(const GlGlossMask&) = delete;
+    GlGlossMask& operator=(const GlGlossMask&) = delete;
+    ~GlGlossMask();
+
+    // This camera's picture (`colour`, smoothness in alpha, `width` x `height`): stencils
+    // drawn for the last picture are stale from here on.
+    void setPicture(GLuint colour, int width, int height);
+    // No picture: cover() declines, and passes run everywhere.
+    void forgetPicture();
+
+    // Binds `framebuffer` (a target `width` x `height` with no depth buffer of its own),
+    // clears its colour to (0, 0, 0, 0) and lets only fragments on and near glossy surfaces
+    // be drawn until uncover(). False, with nothing changed, without a picture or a stencil.
+    bool cover(GLuint framebuffer, int width, int height);
+    // The stencil test off and the target's stencil taken off it again.
+    void uncover(GLuint framebuffer);
+
+  private:
+    struct Stencil {
+        GLuint buffer = 0;
+        int width = 0;
+        int height = 0;
+        bool drawn = false;  // for this picture
+    };
+
+    Stencil& stencilFor(int width, int height);
+    void drawMask(const Stencil& stencil);
+    bool buildProgram();
+    void deleteUndrawn();
+
+    DrawFullScreen drawFullScreen_;
+    GlProgram program_;
+    bool programTried_ = false;
+    bool programBuilt_ = false;
+    std::vector<Stencil> stencils_;
+    GLuint colour_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace quorvik
