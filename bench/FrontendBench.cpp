@@ -35,6 +35,37 @@ double processCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// Counts the fragments the GL shades, where it can tell (a software renderer's cost goes
+// with them, and unlike a time the count does not move with the machine's load).
+class FragmentCount {
+  public:
+    FragmentCount() {
+        if (epoxy_gl_version() >= 46 ||
+            epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query")) {
+            glGenQueries(1, &query_);
+            glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, query_);
+        }
+    }
+    FragmentCount(const FragmentCount&) = delete;
+    FragmentCount& operator=(const FragmentCount&) = delete;
+    ~FragmentCount() { glDeleteQueries(1, &query_); }
+
+    // Fragments shaded per frame since the start, as a counter (absent where not counted).
+    void report(benchmark::State& state) {
+        if (query_ == 0 || state.iterations() == 0) {
+            return;
+        }
+        glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
+        GLuint64 fragments = 0;
+        glGetQueryObjectui64v(query_, GL_QUERY_RESULT, &fragments);
+        state.counters["kfrags"] =
+            static_cast<double>(fragments) / 1e3 / static_cast<double>(state.iterations());
+    }
+
+  private:
+    GLuint query_ = 0;
+};
+
 // Frames per second, and the milliseconds of CPU (all threads) that each frame took.
 void reportRates(benchmark::State& state, double cpuStart) {
     const double frames = static_cast<double>(state.iterations());
@@ -75,12 +106,14 @@ void playFrames(benchmark::State& state, int width, int height, bool postEffects
     }
     // present() keeps at most one frame in flight, as a double-buffered display would.
     const double cpuStart = processCpuSeconds();
+    FragmentCount fragments;
     for (auto _ : state) {
         frontEnd.handleEvents();
         bot.beforeFrame(*runtime);
         runtime->frame();
         frontEnd.present();
     }
+    fragments.report(state);
     reportRates(state, cpuStart);
     runtime->shutdown();
 }

@@ -329,6 +329,11 @@ void Renderer::collect(const World& world, const Camera& camera, const Mat4& wor
             !Camera::sees(worldToClip, *bounds)) {
             continue;
         }
+        // Wholly nearer than where the fade starts: drawn, it would change no pixel (a passed
+        // ring, between the eye and the ball, would still cost a blend over the whole screen).
+        if (camera.fadeNearObjects && fadedOut(*bounds, eye, forward, camera.nearFadeStart)) {
+            continue;
+        }
         const Meshes& versions = mesh->second;
         GlMesh* chosen =
             versions.coarse != nullptr && Vec3::distance(bounds->center(), eye) > kCoarseDistance
@@ -387,20 +392,34 @@ void Renderer::bindTexture(GlProgram& program, const Material& material, std::st
     program.set(scale, material.textureScale(property));
 }
 
-bool Renderer::fadesNearEye(const Bounds& bounds, const Vec3& eye, const Vec3& forward,
-                            float fadeEnd) {
-    // The box's nearest depth along the view: its centre's, less the half-size's reach along
-    // the view (the depth of its nearest corner).
-    const Vec3 half = bounds.size() * 0.5f;
-    const float reach =
-        half.x * std::abs(forward.x) + half.y * std::abs(forward.y) + half.z * std::abs(forward.z);
-    const float nearest = (bounds.center() - eye).dot(forward) - reach;
+bool Renderer::holdsEye(const Bounds& bounds, const Vec3& eye) {
     // The tube, which holds the eye, never fades. It ends at the eye's height, so the eye
     // counts as inside a box it touches within a margin well above rounding: otherwise it
     // flickers between faded and not from frame to frame.
     const Bounds holding =
         Bounds::around(bounds.center(), bounds.size() * 0.5f + Vec3::one() * kHoldsEyeMargin);
-    return nearest < fadeEnd && !holding.contains(eye);
+    return holding.contains(eye);
+}
+
+Renderer::DepthSpan Renderer::depthSpan(const Bounds& bounds, const Vec3& eye,
+                                        const Vec3& forward) {
+    // The box's centre's depth along the view, less and plus the half-size's reach along the
+    // view (the depths of its nearest and farthest corners).
+    const Vec3 half = bounds.size() * 0.5f;
+    const float reach =
+        half.x * std::abs(forward.x) + half.y * std::abs(forward.y) + half.z * std::abs(forward.z);
+    const float centre = (bounds.center() - eye).dot(forward);
+    return {centre - reach, centre + reach};
+}
+
+bool Renderer::fadesNearEye(const Bounds& bounds, const Vec3& eye, const Vec3& forward,
+                            float fadeEnd) {
+    return depthSpan(bounds, eye, forward).nearest < fadeEnd && !holdsEye(bounds, eye);
+}
+
+bool Renderer::fadedOut(const Bounds& bounds, const Vec3& eye, const Vec3& forward,
+                        float fadeStart) {
+    return depthSpan(bounds, eye, forward).farthest < fadeStart && !holdsEye(bounds, eye);
 }
 
 int Renderer::featuresOf(const Material& material, const Lighting& lighting) {

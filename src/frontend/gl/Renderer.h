@@ -48,6 +48,10 @@ class Renderer {
     // tube) never is.
     static bool fadesNearEye(const Bounds& bounds, const Vec3& eye, const Vec3& forward,
                              float fadeEnd);
+    // Whether such a mesh is faded out wholly (all of it nearer than `fadeStart`), so that
+    // drawing it would change nothing; the tube never is.
+    static bool fadedOut(const Bounds& bounds, const Vec3& eye, const Vec3& forward,
+                         float fadeStart);
 
   private:
     struct Batch {
@@ -83,6 +87,12 @@ class Renderer {
     static constexpr int kFog = 8;
     static constexpr int kNearFade = 16;
     static constexpr float kHoldsEyeMargin = 0.1f;
+    struct DepthSpan {
+        float nearest = 0.0f;
+        float farthest = 0.0f;
+    };
+    static DepthSpan depthSpan(const Bounds& bounds, const Vec3& eye, const Vec3& forward);
+    static bool holdsEye(const Bounds& bounds, const Vec3& eye);
     static int featuresOf(const Material& material, const Lighting& lighting);
     // nullptr when the program does not build (reported in `error`, or logged without one).
     GlProgram* programFor(int features, std::string* error);
