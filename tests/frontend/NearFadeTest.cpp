@@ -37,5 +37,28 @@ TEST(NearFade, OnlySurfacesPassingTheEyeFade) {
     }
 }
 
+// A surface wholly nearer than where the fade starts is left out: it would blend in at nothing.
+// One that reaches past the start, by as little as its far corner, is still drawn.
+TEST(NearFade, OnlySurfacesWhollyNearerThanTheFadeStartAreFadedOut) {
+    const Vec3 eye{0.0f, 20.0f, 0.0f};
+    const Vec3 down{0.0f, -1.0f, 0.0f};
+    constexpr float kFadeStart = 9.7f;
+    struct Case {
+        const char* what;
+        Bounds bounds;
+        bool fadedOut;
+    };
+    const Case cases[] = {
+        {"ring just under the eye", Bounds::around(eye - Vec3{3, 2, 0}, {1, 0.2f, 1}), true},
+        {"ring whose underside reaches the start",
+         Bounds::around(eye - Vec3{3, 9.6f, 0}, {1, 0.2f, 1}), false},
+        {"ring across the start", Bounds::around(eye - Vec3{3, 9.7f, 0}, {1, 0.2f, 1}), false},
+        {"ring behind the eye", Bounds::around(eye + Vec3{3, 2, 0}, {1, 0.2f, 1}), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Renderer::fadedOut(c.bounds, eye, down, kFadeStart), c.fadedOut) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace quorvik

@@ -332,6 +332,11 @@ void Renderer::collect(const World& world, const Camera& camera, const Mat4& wor
                 : versions.full.get();
         const bool nearEye =
             camera.fadeNearObjects && fadesNearEye(*bounds, eye, forward, camera.nearFadeEnd);
+        if (nearEye && fadedOut(*bounds, eye, forward, camera.nearFadeStart)) {
+            // Wholly nearer than where the fade ends: every pixel of it would blend in at
+            // nothing, yet shading them costs as much as a visible surface.
+            continue;
+        }
         const auto key =
             std::make_tuple<const void*, const void*, bool>(chosen, material.get(), bool(nearEye));
         auto it = batchIndex_.find(key);
@@ -387,16 +392,25 @@ bool Renderer::fadesNearEye(const Bounds& bounds, const Vec3& eye, const Vec3& f
                             float fadeEnd) {
     // The box's nearest depth along the view: its centre's, less the half-size's reach along
     // the view (the depth of its nearest corner).
-    const Vec3 half = bounds.size() * 0.5f;
-    const float reach =
-        half.x * std::abs(forward.x) + half.y * std::abs(forward.y) + half.z * std::abs(forward.z);
-    const float nearest = (bounds.center() - eye).dot(forward) - reach;
+    const float nearest = (bounds.center() - eye).dot(forward) - reachAlong(bounds, forward);
     // The tube, which holds the eye, never fades. It ends at the eye's height, so the eye
     // counts as inside a box it touches within a margin well above rounding: otherwise it
     // flickers between faded and not from frame to frame.
     const Bounds holding =
         Bounds::around(bounds.center(), bounds.size() * 0.5f + Vec3::one() * kHoldsEyeMargin);
     return nearest < fadeEnd && !holding.contains(eye);
+}
+
+bool Renderer::fadedOut(const Bounds& bounds, const Vec3& eye, const Vec3& forward,
+                        float fadeStart) {
+    const float farthest = (bounds.center() - eye).dot(forward) + reachAlong(bounds, forward);
+    return farthest < fadeStart;
+}
+
+float Renderer::reachAlong(const Bounds& bounds, const Vec3& direction) {
+    const Vec3 half = bounds.size() * 0.5f;
+    return half.x * std::abs(direction.x) + half.y * std::abs(direction.y) +
+           half.z * std::abs(direction.z);
 }
 
 int Renderer::featuresOf(const Material& material, const Lighting& lighting) {

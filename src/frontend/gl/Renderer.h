@@ -48,6 +48,9 @@ class Renderer {
     // tube) never is.
     static bool fadesNearEye(const Bounds& bounds, const Vec3& eye, const Vec3& forward,
                              float fadeEnd);
+    // Whether such a mesh is faded out entirely: all of it nearer than `fadeStart`.
+    static bool fadedOut(const Bounds& bounds, const Vec3& eye, const Vec3& forward,
+                         float fadeStart);
 
   private:
     struct Batch {
@@ -74,6 +77,8 @@ class Renderer {
     // Every batch's matrices into one upload, in drawing order.
     void uploadInstances();
     void drawBatches(const Camera& camera, const Lighting& lighting, bool transparent);
+    // How far a box reaches from its centre along `direction` (a unit vector).
+    static float reachAlong(const Bounds& bounds, const Vec3& direction);
     static Lighting lightingOf(const World& world, const RenderSettings* settings);
     // Shader features, one program per combination.
     static constexpr int kGlow = 1;
