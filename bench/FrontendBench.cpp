@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "frontend/FrontEnd.h"
 #include "frontend/Window.h"
 #include "frontend/gl/GlFrameFence.h"
+#include "frontend/gl/SceneDrawer.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
@@ -75,47 +78,60 @@ void reportRates(benchmark::State& state, double cpuStart) {
     }
 }
 
-// Whole frames of the drop game's play scene in a window of the given size, unpaced: the
-// runtime's frame (which draws the world and the UI) and the swap. A bot plays, so the ball
-// falls, turns and passes rings the way a player's does.
-void playFrames(benchmark::State& state, int width, int height, bool postEffects) {
-    useOffscreenDriver();
+// The drop game's play scene in a window of the given size, unpaced, after `warmUp` frames in
+// which a bot plays, so the ball falls, turns and passes rings the way a player's does.
+struct PlayWindow {
     FrontEnd frontEnd;
-    AppRuntime::Settings settings;
-    settings.headless = false;
-    auto runtime = AppRuntime::create(std::make_unique<FixedClock>(), 7, settings);
-    FrontEnd::Options options;
-    options.width = width;
-    options.height = height;
-    options.paced = false;
-    options.sound = false;
-    options.postEffects = postEffects;
-    std::string error;
-    if (!frontEnd.open(*runtime, options, &error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    runtime->service<Input>()->setSource(std::make_unique<ScriptedInputSource>());
-    runtime->loadNow(0);
-    runtime->scenes().load("GamePlay");
+    std::unique_ptr<Runtime> runtime;
     DropBot bot;
-    for (int i = 0; i < 60; ++i) {
-        bot.beforeFrame(*runtime);
-        runtime->frame();
-        frontEnd.present();
+
+    bool open(benchmark::State& state, int width, int height, bool postEffects, int warmUp) {
+        useOffscreenDriver();
+        AppRuntime::Settings settings;
+        settings.headless = false;
+        runtime = AppRuntime::create(std::make_unique<FixedClock>(), 7, settings);
+        FrontEnd::Options options;
+        options.width = width;
+        options.height = height;
+        options.paced = false;
+        options.sound = false;
+        options.postEffects = postEffects;
+        std::string error;
+        if (!frontEnd.open(*runtime, options, &error)) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        runtime->service<Input>()->setSource(std::make_unique<ScriptedInputSource>());
+        runtime->loadNow(0);
+        runtime->scenes().load("GamePlay");
+        for (int i = 0; i < warmUp; ++i) {
+            frame();
+        }
+        return true;
     }
     // present() keeps at most one frame in flight, as a double-buffered display would.
-    const double cpuStart = processCpuSeconds();
-    FragmentCount fragments;
-    for (auto _ : state) {
+    void frame() {
         frontEnd.handleEvents();
         bot.beforeFrame(*runtime);
         runtime->frame();
         frontEnd.present();
     }
+};
+
+// Whole frames: the runtime's frame (which draws the world and the UI) and the swap.
+void playFrames(benchmark::State& state, int width, int height, bool postEffects) {
+    PlayWindow play;
+    if (!play.open(state, width, height, postEffects, 60)) {
+        return;
+    }
+    const double cpuStart = processCpuSeconds();
+    FragmentCount fragments;
+    for (auto _ : state) {
+        play.frame();
+    }
     fragments.report(state);
     reportRates(state, cpuStart);
-    runtime->shutdown();
+    play.runtime->shutdown();
 }
 
 // The play scene as it ships (its camera's post effect on) at the arguments' size (540 x 960,
@@ -140,6 +156,41 @@ BENCHMARK(BM_GamePlayFrameNoEffects)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
+
+// One frame of play (the 300th, rings passing below the ball) drawn over and over with the
+// world standing still: the renderer's cost alone, the same picture on every run, so that two
+// builds of the renderer compare without the game moving on differently between them.
+void BM_GamePlayStillFrame(benchmark::State& state) {
+    PlayWindow play;
+    if (!play.open(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                   state.range(2) != 0, 300)) {
+        return;
+    }
+    auto* drawer = play.runtime->service<SceneDrawer>();
+    const double cpuStart = processCpuSeconds();
+    FragmentCount fragments;
+    // Every iteration draws the same picture, so the fastest one is the least disturbed by
+    // whatever else the machine runs: the figure to compare two builds by.
+    double fastest = 1e9;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        drawer->render(*play.runtime);
+        play.frontEnd.present();
+        fastest = std::min(fastest, std::chrono::duration<double, std::milli>(
+                                        std::chrono::steady_clock::now() - start)
+                                        .count());
+    }
+    fragments.report(state);
+    reportRates(state, cpuStart);
+    state.counters["fastest_ms"] = fastest;
+    play.runtime->shutdown();
+}
+BENCHMARK(BM_GamePlayStillFrame)
+    ->Args({540, 960, 0})
+    ->Args({540, 960, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(100);
 
 // The floor of the same window: clear and swap only.
 void BM_ClearOnlyFrame(benchmark::State& state) {

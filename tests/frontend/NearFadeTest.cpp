@@ -39,6 +39,7 @@ TEST(NearFade, OnlySurfacesPassingTheEyeFade) {
         {"segment reaching past the fade's start",
          Bounds::around(eye - Vec3{3, 2.9f, 0}, {1, 0.2f, 1}), true, false},
         {"small box round the eye", Bounds::around(eye, {0.5f, 0.5f, 0.5f}), false, false},
+        {"ring behind the eye", Bounds::around(eye + Vec3{3, 2, 0}, {1, 0.2f, 1}), true, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Renderer::fadesNearEye(c.bounds, eye, down, kFadeEnd), c.fades) << c.what;

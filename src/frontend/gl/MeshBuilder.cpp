@@ -504,7 +504,11 @@ MeshData MeshBuilder::banana() {
         const float s = 2.0f * t - 1.0f;
         return Vec3{0.48f * s, 0.07f - 0.14f * s * s, 0.0f};
     };
-    const auto radiusAt = [](float t) { return 0.02f + 0.1f * std::pow(std::sin(kPi * t), 0.6f); };
+    // sin(pi) rounds to a hair below zero in floats, where the power would make the far tip's
+    // corners not-a-number.
+    const auto radiusAt = [](float t) {
+        return 0.02f + 0.1f * std::pow(std::max(0.0f, std::sin(kPi * t)), 0.6f);
+    };
     const auto shadeAt = [](float t) { return (t < 0.08f || t > 0.92f) ? 0.3f : 1.0f; };
     const auto vertex = [&](int step, int sector) {
         const float t = static_cast<float>(step) / kSteps;

@@ -80,6 +80,33 @@ uniform float uFadeEnd;
 // Negative: the colour's own alpha. Otherwise post effects read it from the picture's alpha.
 uniform float uSmoothness;
 out vec4 outColour;
+// How much of a repeat of `x` one pixel spans: what a picture's smaller copies are chosen by.
+float span(float x) {
+    return max(abs(dFdx(x)), abs(dFdy(x)));
+}
+#ifdef STRIPES
+// The "stripes" picture worked out here (TextureFactory::stripes paints the same): two soft
+// bright bands per repeat along the diagonal, over a mid grey. Where a pixel spans much of a
+// band the bands fade to their average, as the picture's smaller copies do.
+float stripes(vec2 at) {
+    float q = at.x + at.y;
+    float sharp = 0.45 + 0.55 * smoothstep(0.55, 0.8, 0.5 + 0.5 * sin(12.566371 * q));
+    return mix(0.662, sharp, clamp((0.4 - span(q)) / 0.3, 0.0, 1.0));
+}
+#endif
+#ifdef GLOW_BAND
+// The "glow_gradient" picture worked out here (TextureFactory::glowGradient paints the same): a
+// bright band across the middle of each repeat. A pixel that spans part of a repeat sees the
+// band widened and dimmed as much as averaging it over the pixel would, and one that spans
+// most of it sees the average.
+float glowBand(float t) {
+    float d = fract(t) - 0.5;
+    float s = span(t);
+    float width = 0.0256 + s * s / 6.0;
+    float band = 0.08 + 0.92 * 0.16 * inversesqrt(width) * exp(-d * d / width);
+    return mix(band, 0.341, clamp(2.0 * s - 1.0, 0.0, 1.0));
+}
+#endif
 void main() {
     vec3 n = normalize(vNormal);
     vec3 toEye = normalize(uEye - vWorld);
@@ -87,7 +114,11 @@ void main() {
     if (facing < 0.0) { n = -n; facing = -facing; }
     vec4 base = uColor * vec4(vec3(min(vShade, 1.0)), 1.0);
 #ifdef MAIN_TEX
+#ifdef STRIPES
+    vec4 mainTex = vec4(vec3(stripes(vUv * uMainScale + uMainOffset)), 1.0);
+#else
     vec4 mainTex = texture(uMainTex, vUv * uMainScale + uMainOffset);
+#endif
     base *= mainTex;
 #endif
     float diffuse = max(dot(n, -uLightDir), 0.0);
@@ -95,7 +126,11 @@ void main() {
 #ifdef GLOW
     float glow = 0.85;
 #ifdef GLOW_TEX
+#ifdef GLOW_BAND
+    glow = 0.15 + 0.95 * glowBand(vUv.y * uGlowScale.y + uGlowOffset.y);
+#else
     glow = 0.15 + 0.95 * texture(uGlowTex, vUv * uGlowScale + uGlowOffset).r;
+#endif
 #endif
 #ifdef MAIN_TEX
     glow *= 0.55 + 0.45 * mainTex.r;
@@ -186,11 +221,9 @@ GlProgram* Renderer::programFor(int features, std::string* error) {
         return it->second.get();
     }
     std::string defines = "#version 330 core\n";
-    const std::pair<int, const char*> names[] = {{kGlow, "GLOW"},
-                                                 {kMainTex, "MAIN_TEX"},
-                                                 {kGlowTex, "GLOW_TEX"},
-                                                 {kFog, "FOG"},
-                                                 {kNearFade, "NEAR_FADE"}};
+    const std::pair<int, const char*> names[] = {
+        {kGlow, "GLOW"},          {kMainTex, "MAIN_TEX"}, {kGlowTex, "GLOW_TEX"},  {kFog, "FOG"},
+        {kNearFade, "NEAR_FADE"}, {kStripes, "STRIPES"},  {kGlowBand, "GLOW_BAND"}};
     for (const auto& [bit, name] : names) {
         if ((features & bit) != 0) {
             defines += std::string("#define ") + name + "\n";
@@ -422,16 +455,18 @@ bool Renderer::fadedOut(const Bounds& bounds, const Vec3& eye, const Vec3& forwa
     return depthSpan(bounds, eye, forward).farthest < fadeStart && !holdsEye(bounds, eye);
 }
 
-int Renderer::featuresOf(const Material& material, const Lighting& lighting) {
+int Renderer::featuresOf(const Material& material, const Lighting& lighting) const {
     int features = 0;
     if (material.shader() == "glow") {
         features |= kGlow;
     }
-    if (!material.texture(Material::kMainTexture).empty()) {
-        features |= kMainTex;
+    const std::string& main = material.texture(Material::kMainTexture);
+    if (!main.empty()) {
+        features |= kMainTex | (computedPictures_ && main == "stripes" ? kStripes : 0);
     }
-    if ((features & kGlow) != 0 && !material.texture("_GlowTex").empty()) {
-        features |= kGlowTex;
+    const std::string& glow = material.texture("_GlowTex");
+    if ((features & kGlow) != 0 && !glow.empty()) {
+        features |= kGlowTex | (computedPictures_ && glow == "glow_gradient" ? kGlowBand : 0);
     }
     if (lighting.fog) {
         features |= kFog;

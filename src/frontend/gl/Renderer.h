@@ -41,6 +41,9 @@ class Renderer {
     void draw(Runtime& runtime);
     // Cameras with post effects draw through `stage` (nullptr: every camera to the screen).
     void setPostEffects(PostEffectStage* stage) { postEffects_ = stage; }
+    // Whether pictures the shader can work out itself (the tube's stripes and glow band) are
+    // worked out per pixel, as they are by default, or read from their textures like the rest.
+    void setComputedPictures(bool on) { computedPictures_ = on; }
     // Mesh renderers drawn in the last frame (after culling).
     std::size_t drawnRenderers() const { return drawnRenderers_; }
     // Whether a mesh with these world bounds is drawn fading out as it passes close to the eye
@@ -86,6 +89,9 @@ class Renderer {
     static constexpr int kGlowTex = 4;
     static constexpr int kFog = 8;
     static constexpr int kNearFade = 16;
+    // The main or glow picture is one the shader works out itself, faster than it reads one.
+    static constexpr int kStripes = 32;
+    static constexpr int kGlowBand = 64;
     static constexpr float kHoldsEyeMargin = 0.1f;
     struct DepthSpan {
         float nearest = 0.0f;
@@ -93,7 +99,7 @@ class Renderer {
     };
     static DepthSpan depthSpan(const Bounds& bounds, const Vec3& eye, const Vec3& forward);
     static bool holdsEye(const Bounds& bounds, const Vec3& eye);
-    static int featuresOf(const Material& material, const Lighting& lighting);
+    int featuresOf(const Material& material, const Lighting& lighting) const;
     // nullptr when the program does not build (reported in `error`, or logged without one).
     GlProgram* programFor(int features, std::string* error);
     void bindTexture(GlProgram& program, const Material& material, std::string_view property,
@@ -118,6 +124,7 @@ class Renderer {
     GlStreamBuffer instanceBuffer_;
     std::size_t drawnRenderers_ = 0;
     PostEffectStage* postEffects_ = nullptr;
+    bool computedPictures_ = true;
 };
 
 }  // namespace quorvik

@@ -34,6 +34,7 @@ class SceneDrawer : public RuntimeService {
     // Cameras' post effects run while on (the default).
     PostEffectStage& postEffects() { return postEffects_; }
     const Renderer& renderer() const { return renderer_; }
+    Renderer& renderer() { return renderer_; }
     const TextCache& texts() const { return texts_; }
 
   private:
