@@ -1,16 +1,13 @@
 #include "frontend/gl/GlGlossMask.h"
 
-#include <string>
 #include <utility>
 
-#include "frontend/gl/GlEffectShaders.h"
-#include "platform/core/Log.h"
 #include "platform/math/Vec2.h"
 
 namespace quorvik {
 
-GlGlossMask::GlGlossMask(DrawFullScreen drawFullScreen)
-    : drawFullScreen_(std::move(drawFullScreen)) {}
+GlGlossMask::GlGlossMask(MaskProgram maskProgram, DrawFullScreen drawFullScreen)
+    : maskProgram_(std::move(maskProgram)), drawFullScreen_(std::move(drawFullScreen)) {}
 
 GlGlossMask::~GlGlossMask() {
     for (Stencil& s : stencils_) {
@@ -43,22 +40,6 @@ void GlGlossMask::deleteUndrawn() {
     }
 }
 
-bool GlGlossMask::buildProgram() {
-    if (!programTried_) {
-        programTried_ = true;
-        const std::string vertex =
-            std::string("#version 330 core\n") + GlEffectShaders::vertexSource();
-        const std::string fragment =
-            std::string("#version 330 core\n") + GlEffectShaders::glossMaskSource();
-        std::string error;
-        programBuilt_ = program_.build("gloss mask", vertex.c_str(), fragment.c_str(), &error);
-        if (!programBuilt_) {
-            Log::errorf("The gloss mask does not build ({}); effects shade every pixel", error);
-        }
-    }
-    return programBuilt_;
-}
-
 GlGlossMask::Stencil& GlGlossMask::stencilFor(int width, int height) {
     for (Stencil& s : stencils_) {
         if (s.width == width && s.height == height) {
@@ -77,7 +58,8 @@ GlGlossMask::Stencil& GlGlossMask::stencilFor(int width, int height) {
 }
 
 bool GlGlossMask::cover(GLuint framebuffer, int width, int height) {
-    if (colour_ == 0 || framebuffer == 0 || !buildProgram()) {
+    GlProgram* program = colour_ != 0 && framebuffer != 0 ? maskProgram_() : nullptr;
+    if (program == nullptr) {
         return false;
     }
     Stencil& stencil = stencilFor(width, height);
@@ -95,7 +77,7 @@ bool GlGlossMask::cover(GLuint framebuffer, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | (stencil.drawn ? 0 : GL_STENCIL_BUFFER_BIT));
     glEnable(GL_STENCIL_TEST);
     if (!stencil.drawn) {
-        drawMask(stencil);
+        drawMask(*program, stencil);
         stencil.drawn = true;
     }
     glStencilFunc(GL_EQUAL, 1, 0xFF);
@@ -103,18 +85,18 @@ bool GlGlossMask::cover(GLuint framebuffer, int width, int height) {
     return true;
 }
 
-void GlGlossMask::drawMask(const Stencil& stencil) {
+void GlGlossMask::drawMask(GlProgram& program, const Stencil& stencil) {
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    program_.use();
+    program.use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, colour_);
-    program_.set("_MainTex", 0);
-    program_.set("uReach",
-                 Vec2(0.5f * static_cast<float>(width_) / static_cast<float>(stencil.width),
-                      0.5f * static_cast<float>(height_) / static_cast<float>(stencil.height)));
-    drawFullScreen_(program_);
+    program.set("_MainTex", 0);
+    program.set("uReach",
+                Vec2(0.5f * static_cast<float>(width_) / static_cast<float>(stencil.width),
+                     0.5f * static_cast<float>(height_) / static_cast<float>(stencil.height)));
+    drawFullScreen_(program);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 

@@ -17,10 +17,12 @@ namespace quorvik {
 // take in only texels that were shaded.
 class GlGlossMask {
   public:
+    // The mask's pass (GlEffectShaders::glossMaskSource), or nullptr when it does not build.
+    using MaskProgram = std::function<GlProgram*()>;
     // Draws a program over the whole bound target.
     using DrawFullScreen = std::function<void(GlProgram&)>;
 
-    explicit GlGlossMask(DrawFullScreen drawFullScreen);
+    GlGlossMask(MaskProgram maskProgram, DrawFullScreen drawFullScreen);
     GlGlossMask(const GlGlossMask&) = delete;
     GlGlossMask& operator=(const GlGlossMask&) = delete;
     ~GlGlossMask();
@@ -47,14 +49,11 @@ class GlGlossMask {
     };
 
     Stencil& stencilFor(int width, int height);
-    void drawMask(const Stencil& stencil);
-    bool buildProgram();
+    void drawMask(GlProgram& program, const Stencil& stencil);
     void deleteUndrawn();
 
+    MaskProgram maskProgram_;
     DrawFullScreen drawFullScreen_;
-    GlProgram program_;
-    bool programTried_ = false;
-    bool programBuilt_ = false;
     std::vector<Stencil> stencils_;
     GLuint colour_ = 0;
     int width_ = 0;

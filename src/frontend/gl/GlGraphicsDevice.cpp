@@ -19,7 +19,9 @@ constexpr int kMaxInputs = 12;
 
 }  // namespace
 
-GlGraphicsDevice::GlGraphicsDevice() : gloss_([this](GlProgram& p) { drawFullScreen(p); }) {
+GlGraphicsDevice::GlGraphicsDevice()
+    : gloss_([this] { return programNamed("gloss mask", GlEffectShaders::glossMaskSource()); },
+             [this](GlProgram& p) { drawFullScreen(p); }) {
     stream_.create({3});
 }
 
@@ -159,6 +161,11 @@ GlProgram* GlGraphicsDevice::build(const std::string& key, const char* fragment,
     return (programs_[key] = std::move(program)).get();
 }
 
+GlProgram* GlGraphicsDevice::programNamed(const std::string& key, const char* fragment) {
+    auto it = programs_.find(key);
+    return it != programs_.end() ? it->second.get() : build(key, fragment, "");
+}
+
 GlProgram* GlGraphicsDevice::programFor(const EffectMaterial& material, int pass) {
     const GlEffectShaders::Shader* shader = GlEffectShaders::find(material.shader().name);
     if (shader == nullptr || pass < 0 || pass >= static_cast<int>(shader->passes.size())) {
@@ -292,9 +299,7 @@ void GlGraphicsDevice::drawMesh(const Mesh& mesh, const Mat4& transform, EffectM
 
 void GlGraphicsDevice::copy(RenderTexture& source, RenderTexture* destination) {
     setRenderTarget(destination);
-    auto it = programs_.find("copy");
-    GlProgram* program =
-        it != programs_.end() ? it->second.get() : build("copy", GlEffectShaders::copySource(), "");
+    GlProgram* program = programNamed("copy", GlEffectShaders::copySource());
     if (program == nullptr) {
         return;
     }

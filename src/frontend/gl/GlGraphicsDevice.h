@@ -74,6 +74,8 @@ class GlGraphicsDevice : public GraphicsDevice {
     // nullptr (logged once per variant) when the pass does not build.
     GlProgram* programFor(const EffectMaterial& material, int pass);
     GlProgram* build(const std::string& key, const char* fragment, const std::string& defines);
+    // The device's own pass of that name, built on first use (nullptr if it does not build).
+    GlProgram* programNamed(const std::string& key, const char* fragment);
     void bindInputs(GlProgram& program, const EffectMaterial& material, RenderTexture* source);
     void draw(const float* corners, int count, GlProgram& program, const Mat4& transform);
     void drawFullScreen(GlProgram& program);
