@@ -42,8 +42,10 @@ TEST(NearFade, OnlySurfacesPassingTheEyeFade) {
         {"ring behind the eye", Bounds::around(eye + Vec3{3, 2, 0}, {1, 0.2f, 1}), true, true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Renderer::fadesNearEye(c.bounds, eye, down, kFadeEnd), c.fades) << c.what;
-        EXPECT_EQ(Renderer::fadedOut(c.bounds, eye, down, kFadeStart), c.fadedOut) << c.what;
+        const Renderer::NearFade fade =
+            Renderer::nearFadeOf(c.bounds, eye, down, kFadeStart, kFadeEnd);
+        EXPECT_EQ(fade != Renderer::NearFade::None, c.fades) << c.what;
+        EXPECT_EQ(fade == Renderer::NearFade::Gone, c.fadedOut) << c.what;
     }
 }
 

@@ -362,9 +362,13 @@ void Renderer::collect(const World& world, const Camera& camera, const Mat4& wor
             !Camera::sees(worldToClip, *bounds)) {
             continue;
         }
+        const NearFade fade =
+            camera.fadeNearObjects
+                ? nearFadeOf(*bounds, eye, forward, camera.nearFadeStart, camera.nearFadeEnd)
+                : NearFade::None;
         // Wholly nearer than where the fade starts: drawn, it would change no pixel (a passed
         // ring, between the eye and the ball, would still cost a blend over the whole screen).
-        if (camera.fadeNearObjects && fadedOut(*bounds, eye, forward, camera.nearFadeStart)) {
+        if (fade == NearFade::Gone) {
             continue;
         }
         const Meshes& versions = mesh->second;
@@ -372,8 +376,7 @@ void Renderer::collect(const World& world, const Camera& camera, const Mat4& wor
             versions.coarse != nullptr && Vec3::distance(bounds->center(), eye) > kCoarseDistance
                 ? versions.coarse.get()
                 : versions.full.get();
-        const bool nearEye =
-            camera.fadeNearObjects && fadesNearEye(*bounds, eye, forward, camera.nearFadeEnd);
+        const bool nearEye = fade == NearFade::Fading;
         const auto key =
             std::make_tuple<const void*, const void*, bool>(chosen, material.get(), bool(nearEye));
         auto it = batchIndex_.find(key);
@@ -434,25 +437,18 @@ bool Renderer::holdsEye(const Bounds& bounds, const Vec3& eye) {
     return holding.contains(eye);
 }
 
-Renderer::DepthSpan Renderer::depthSpan(const Bounds& bounds, const Vec3& eye,
-                                        const Vec3& forward) {
+Renderer::NearFade Renderer::nearFadeOf(const Bounds& bounds, const Vec3& eye, const Vec3& forward,
+                                        float fadeStart, float fadeEnd) {
     // The box's centre's depth along the view, less and plus the half-size's reach along the
-    // view (the depths of its nearest and farthest corners).
+    // view: the depths of its nearest and farthest corners.
     const Vec3 half = bounds.size() * 0.5f;
     const float reach =
         half.x * std::abs(forward.x) + half.y * std::abs(forward.y) + half.z * std::abs(forward.z);
     const float centre = (bounds.center() - eye).dot(forward);
-    return {centre - reach, centre + reach};
-}
-
-bool Renderer::fadesNearEye(const Bounds& bounds, const Vec3& eye, const Vec3& forward,
-                            float fadeEnd) {
-    return depthSpan(bounds, eye, forward).nearest < fadeEnd && !holdsEye(bounds, eye);
-}
-
-bool Renderer::fadedOut(const Bounds& bounds, const Vec3& eye, const Vec3& forward,
-                        float fadeStart) {
-    return depthSpan(bounds, eye, forward).farthest < fadeStart && !holdsEye(bounds, eye);
+    if (centre - reach >= fadeEnd || holdsEye(bounds, eye)) {
+        return NearFade::None;
+    }
+    return centre + reach < fadeStart ? NearFade::Gone : NearFade::Fading;
 }
 
 int Renderer::featuresOf(const Material& material, const Lighting& lighting) const {

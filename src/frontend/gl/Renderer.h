@@ -46,15 +46,13 @@ class Renderer {
     void setComputedPictures(bool on) { computedPictures_ = on; }
     // Mesh renderers drawn in the last frame (after culling).
     std::size_t drawnRenderers() const { return drawnRenderers_; }
-    // Whether a mesh with these world bounds is drawn fading out as it passes close to the eye
-    // (some of it nearer than `fadeEnd` along the view's `forward`); one that holds the eye (the
-    // tube) never is.
-    static bool fadesNearEye(const Bounds& bounds, const Vec3& eye, const Vec3& forward,
-                             float fadeEnd);
-    // Whether such a mesh is faded out wholly (all of it nearer than `fadeStart`), so that
-    // drawing it would change nothing; the tube never is.
-    static bool fadedOut(const Bounds& bounds, const Vec3& eye, const Vec3& forward,
-                         float fadeStart);
+    // How a mesh with these world bounds is drawn as it passes close to the eye, by its depths
+    // along the view's `forward`: fading out when some of it is nearer than `fadeEnd`, not at
+    // all when all of it is nearer than `fadeStart` (it would change nothing). One that holds
+    // the eye (the tube) never fades.
+    enum class NearFade { None, Fading, Gone };
+    static NearFade nearFadeOf(const Bounds& bounds, const Vec3& eye, const Vec3& forward,
+                               float fadeStart, float fadeEnd);
 
   private:
     struct Batch {
@@ -93,11 +91,6 @@ class Renderer {
     static constexpr int kStripes = 32;
     static constexpr int kGlowBand = 64;
     static constexpr float kHoldsEyeMargin = 0.1f;
-    struct DepthSpan {
-        float nearest = 0.0f;
-        float farthest = 0.0f;
-    };
-    static DepthSpan depthSpan(const Bounds& bounds, const Vec3& eye, const Vec3& forward);
     static bool holdsEye(const Bounds& bounds, const Vec3& eye);
     int featuresOf(const Material& material, const Lighting& lighting) const;
     // nullptr when the program does not build (reported in `error`, or logged without one).
