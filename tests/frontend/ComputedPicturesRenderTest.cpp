@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "platform/device/CapturedImage.h"
 #include "platform/runtime/Runtime.h"
 #include "support/IgnoredDriverLeaks.h"
+#include "support/ImageDifference.h"
 #include "support/OffscreenWindow.h"
 
 namespace quorvik {
@@ -52,19 +52,9 @@ TEST(ComputedPicturesRender, TubeLooksAsItsPicturesPaintIt) {
     const CapturedImage pictures = playScene(false);
     ASSERT_EQ(computed.rgba.size(), pictures.rgba.size());
     ASSERT_FALSE(computed.rgba.empty());
-    int largest = 0;
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i + 3 < computed.rgba.size(); i += 4) {
-        int pixel = 0;
-        for (std::size_t c = 0; c < 3; ++c) {
-            pixel = std::max(pixel, std::abs(computed.rgba[i + c] - pictures.rgba[i + c]));
-        }
-        largest = std::max(largest, pixel);
-        differing += pixel > 8 ? 1 : 0;
-    }
-    const std::size_t pixels = computed.rgba.size() / 4;
-    EXPECT_LT(differing, pixels / 500) << "pixels differing by more than 8 levels";
-    EXPECT_LE(largest, 24);
+    const test::ImageDifference d = test::differenceOf(computed, pictures, 8);
+    EXPECT_LT(d.differing, d.pixels / 500) << "pixels differing by more than 8 levels";
+    EXPECT_LE(d.largest, 24);
 }
 
 }  // namespace

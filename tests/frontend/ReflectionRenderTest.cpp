@@ -18,6 +18,7 @@
 #include "platform/scene/World.h"
 #include "platform/time/FixedClock.h"
 #include "support/IgnoredDriverLeaks.h"
+#include "support/ImageDifference.h"
 #include "support/OffscreenWindow.h"
 
 namespace quorvik {
@@ -165,20 +166,6 @@ TEST(ReflectionRender, CloseFloorMirrorsOnlyWhenNearSurfacesStaySolid) {
     EXPECT_LT(brightness(fading.image, fading.mirror, 6), 30.0);
 }
 
-// The share of pixels whose colour differs by more than `levels` in some channel.
-double shareDiffering(const CapturedImage& a, const CapturedImage& b, int levels) {
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4) {
-        for (std::size_t k = 0; k < 3; ++k) {
-            if (std::abs(a.rgba[i + k] - b.rgba[i + k]) > levels) {
-                ++differing;
-                break;
-            }
-        }
-    }
-    return static_cast<double>(differing) / static_cast<double>(a.rgba.size() / 4);
-}
-
 // The passes that matter on glossy surfaces only shade those (and a texel round them): the
 // picture is the one that shading every pixel gives, the mirror image as bright, and nothing
 // of the reflections missing along the floor's edges.
@@ -189,8 +176,8 @@ TEST(ReflectionRender, ShadingOnlyGlossyPixelsGivesTheSamePicture) {
     ASSERT_EQ(masked.image.rgba.size(), everywhere.image.rgba.size());
     EXPECT_NEAR(brightness(masked.image, masked.mirror, 6),
                 brightness(everywhere.image, everywhere.mirror, 6), 2.0);
-    EXPECT_LT(shareDiffering(masked.image, everywhere.image, 8), 0.001);
-    EXPECT_LT(shareDiffering(masked.image, everywhere.image, 2), 0.01);
+    EXPECT_LT(test::differenceOf(masked.image, everywhere.image, 8).share(), 0.001);
+    EXPECT_LT(test::differenceOf(masked.image, everywhere.image, 2).share(), 0.01);
 }
 
 // An effect without a shader draws nothing: the camera's picture still reaches the screen as
