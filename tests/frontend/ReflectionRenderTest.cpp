@@ -27,11 +27,13 @@ namespace {
 constexpr int kMirrorScene = 40;
 const Vec3 kBoxCentre{0.0f, 0.75f, 0.0f};
 
+constexpr float kWideFloor = 2.2f;
+
 // A bright box standing over a black floor that is a perfect mirror, seen from a little above
 // and from afar (the renderer fades out what comes within ten units of the eye).
-void buildMirrorFloor(World& w) {
+void buildMirrorFloor(World& w, float floorScale) {
     SceneObject& floor = w.create("Floor");
-    floor.transform().setLocalScale({2.2f, 1.0f, 2.2f});
+    floor.transform().setLocalScale({floorScale, 1.0f, floorScale});
     auto floorLook = Material::make("Floor");
     floorLook->setColor(Color(0.04f, 0.04f, 0.05f));
     floorLook->setSmoothness(1.0f);
@@ -84,12 +86,12 @@ enum class Eye { Far, CloseSolid, CloseFading };
 // `shader` empty: the effect is on the camera but has nothing to draw with. `glossMasking` off:
 // the effect's passes shade every pixel, not only the glossy ones.
 Shot render(bool effects, const std::string& shader = "screen_space_reflection", Eye eye = Eye::Far,
-            bool glossMasking = true) {
+            bool glossMasking = true, float floorScale = kWideFloor) {
     Shot shot;
     FrontEnd frontEnd;
     auto runtime = test::offscreenRuntime();
-    runtime->scenes().define(kMirrorScene, "MirrorFloor", [shader, eye](World& w) {
-        buildMirrorFloor(w);
+    runtime->scenes().define(kMirrorScene, "MirrorFloor", [shader, eye, floorScale](World& w) {
+        buildMirrorFloor(w, floorScale);
         w.componentsOfClass<ScreenSpaceLocalReflection>().front()->shader.name = shader;
         if (eye != Eye::Far) {
             Camera& camera = *w.componentsOfClass<Camera>().front();
@@ -168,16 +170,22 @@ TEST(ReflectionRender, CloseFloorMirrorsOnlyWhenNearSurfacesStaySolid) {
 
 // The passes that matter on glossy surfaces only shade those (and a texel round them): the
 // picture is the one that shading every pixel gives, the mirror image as bright, and nothing
-// of the reflections missing along the floor's edges.
+// of the reflections missing along the floor's edges. The narrow floor covers too little of
+// the picture for its pass over the whole of it: the picture is copied and the reflections
+// worked out round the floor only.
 TEST(ReflectionRender, ShadingOnlyGlossyPixelsGivesTheSamePicture) {
     const test::IgnoredDriverLeaks driver;
-    const Shot masked = render(true);
-    const Shot everywhere = render(true, "screen_space_reflection", Eye::Far, false);
-    ASSERT_EQ(masked.image.rgba.size(), everywhere.image.rgba.size());
-    EXPECT_NEAR(brightness(masked.image, masked.mirror, 6),
-                brightness(everywhere.image, everywhere.mirror, 6), 2.0);
-    EXPECT_LT(test::differenceOf(masked.image, everywhere.image, 8).share(), 0.001);
-    EXPECT_LT(test::differenceOf(masked.image, everywhere.image, 2).share(), 0.01);
+    for (const float floorScale : {kWideFloor, 1.0f}) {
+        SCOPED_TRACE(floorScale);
+        const Shot masked = render(true, "screen_space_reflection", Eye::Far, true, floorScale);
+        const Shot everywhere =
+            render(true, "screen_space_reflection", Eye::Far, false, floorScale);
+        ASSERT_EQ(masked.image.rgba.size(), everywhere.image.rgba.size());
+        EXPECT_NEAR(brightness(masked.image, masked.mirror, 6),
+                    brightness(everywhere.image, everywhere.mirror, 6), 2.0);
+        EXPECT_LT(test::differenceOf(masked.image, everywhere.image, 8).share(), 0.001);
+        EXPECT_LT(test::differenceOf(masked.image, everywhere.image, 2).share(), 0.01);
+    }
 }
 
 // An effect without a shader draws nothing: the camera's picture still reaches the screen as

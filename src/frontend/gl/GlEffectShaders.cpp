@@ -246,7 +246,10 @@ const GlEffectShaders::Shader* GlEffectShaders::find(std::string_view name) {
     static const std::vector<Shader> shaders = {
         {"screen_space_reflection",
          {"QUALITY_HIGH", "QUALITY_MIDDLE", "QUALITY_LOW", "USE_SMOOTHNESS"},
-         {{kTrace, Reach::Glossy}, {kBlur}, {kAccumulate, Reach::Glossy}, {kComposite}}},
+         {{kTrace, Reach::Glossy},
+          {kBlur},
+          {kAccumulate, Reach::Glossy},
+          {kComposite, Reach::GlossyOverSource}}},
     };
     for (const Shader& s : shaders) {
         if (s.name == name) {

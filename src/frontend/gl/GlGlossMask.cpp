@@ -1,5 +1,7 @@
 #include "frontend/gl/GlGlossMask.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/math/Vec2.h"
@@ -15,11 +17,32 @@ GlGlossMask::~GlGlossMask() {
     }
 }
 
-void GlGlossMask::setPicture(GLuint colour, int width, int height) {
+void GlGlossMask::setPicture(GLuint colour, int width, int height, const GlArea& glossy) {
     deleteUndrawn();
     colour_ = colour;
     width_ = width;
     height_ = height;
+    glossy_ = glossy;
+}
+
+GlArea GlGlossMask::glossyTexels(int width, int height) const {
+    if (glossy_.empty() || width_ <= 0 || height_ <= 0) {
+        return {0, 0, 0, 0};
+    }
+    // Two texels of margin: the mask reaches half a texel past the glossy pixels, and bilinear
+    // reads of the result one texel.
+    constexpr int kMargin = 2;
+    auto edge = [](int pixel, int pictureSize, int targetSize, bool up) {
+        const float at = static_cast<float>(pixel) * static_cast<float>(targetSize) /
+                         static_cast<float>(pictureSize);
+        const int texel = static_cast<int>(up ? std::ceil(at) : std::floor(at));
+        return std::clamp(up ? texel + kMargin : texel - kMargin, 0, targetSize);
+    };
+    const int x0 = edge(glossy_.x, width_, width, false);
+    const int y0 = edge(glossy_.y, height_, height, false);
+    const int x1 = edge(glossy_.x + glossy_.width, width_, width, true);
+    const int y1 = edge(glossy_.y + glossy_.height, height_, height, true);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void GlGlossMask::forgetPicture() {
@@ -75,6 +98,9 @@ bool GlGlossMask::cover(GLuint framebuffer, int width, int height) {
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | (stencil.drawn ? 0 : GL_STENCIL_BUFFER_BIT));
+    const GlArea area = glossyTexels(width, height);
+    glScissor(area.x, area.y, std::max(area.width, 0), std::max(area.height, 0));
+    glEnable(GL_SCISSOR_TEST);
     glEnable(GL_STENCIL_TEST);
     if (!stencil.drawn) {
         drawMask(*program, stencil);
@@ -102,6 +128,7 @@ void GlGlossMask::drawMask(GlProgram& program, const Stencil& stencil) {
 
 void GlGlossMask::uncover(GLuint framebuffer) {
     glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "frontend/gl/GlArea.h"
 #include "frontend/gl/GlProgram.h"
 
 namespace quorvik {
@@ -27,17 +28,20 @@ class GlGlossMask {
     GlGlossMask& operator=(const GlGlossMask&) = delete;
     ~GlGlossMask();
 
-    // This camera's picture (`colour`, smoothness in alpha, `width` x `height`): stencils
-    // drawn for the last picture are stale from here on.
-    void setPicture(GLuint colour, int width, int height);
+    // This camera's picture (`colour`, smoothness in alpha, `width` x `height`), whose glossy
+    // surfaces all lie in `glossy` (its pixels): stencils drawn for the last picture are stale
+    // from here on.
+    void setPicture(GLuint colour, int width, int height, const GlArea& glossy);
     // No picture: cover() declines, and passes run everywhere.
     void forgetPicture();
 
     // Binds `framebuffer` (a target `width` x `height` with no depth buffer of its own),
     // clears its colour to (0, 0, 0, 0) and lets only fragments on and near glossy surfaces
-    // be drawn until uncover(). False, with nothing changed, without a picture or a stencil.
+    // be drawn until uncover(): within the glossy area (scissored, so that the rest of the
+    // target costs nothing), where the stencil says. False, with nothing changed, without a
+    // picture or a stencil.
     bool cover(GLuint framebuffer, int width, int height);
-    // The stencil test off and the target's stencil taken off it again.
+    // The stencil and scissor tests off and the target's stencil taken off it again.
     void uncover(GLuint framebuffer);
 
   private:
@@ -51,6 +55,8 @@ class GlGlossMask {
     Stencil& stencilFor(int width, int height);
     void drawMask(GlProgram& program, const Stencil& stencil);
     void deleteUndrawn();
+    // The glossy area in a target's texels, with a margin for the mask's and bilinear reads.
+    GlArea glossyTexels(int width, int height) const;
 
     MaskProgram maskProgram_;
     DrawFullScreen drawFullScreen_;
@@ -58,6 +64,7 @@ class GlGlossMask {
     GLuint colour_ = 0;
     int width_ = 0;
     int height_ = 0;
+    GlArea glossy_;
 };
 
 }  // namespace quorvik

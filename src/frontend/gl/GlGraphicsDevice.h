@@ -7,7 +7,9 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
+#include "frontend/gl/GlArea.h"
 #include "frontend/gl/GlEffectShaders.h"
 #include "frontend/gl/GlGlossMask.h"
 #include "frontend/gl/GlProgram.h"
@@ -22,28 +24,23 @@ namespace quorvik {
 // frame buffer. Needs the window's context for its whole life.
 class GlGraphicsDevice : public GraphicsDevice {
   public:
-    struct Area {
-        GLint x = 0;
-        GLint y = 0;
-        GLsizei width = 1;
-        GLsizei height = 1;
-    };
-
     GlGraphicsDevice();
     ~GlGraphicsDevice() override;
 
     // Where the screen target draws: the game area.
-    void setScreenArea(const Area& area) { screen_ = area; }
+    void setScreenArea(const GlArea& area) { screen_ = area; }
     // What every pass reads as "_CameraDepthTexture".
     void setCameraDepth(GLuint depth) { cameraDepth_ = depth; }
-    // The camera's picture, smoothness in alpha: passes whose result is wanted on glossy
-    // surfaces only shade those. nullptr: every pass shades every pixel.
-    void setCameraPicture(const RenderTexture* colour);
+    // The camera's picture, smoothness in alpha, with every glossy surface within `glossy`
+    // (its pixels): passes whose result is wanted on glossy surfaces only shade those.
+    // nullptr: every pass shades every pixel.
+    void setCameraPicture(const RenderTexture* colour, const GlArea& glossy);
     // Off: every pass shades every pixel (to compare the two).
     void setGlossMasking(bool on) { glossMasking_ = on; }
     // The GL texture behind a render texture this device holds, else 0.
     GLuint textureOf(const RenderTexture& texture) const;
-    // Draws `source` unchanged over `destination` (nullptr: the screen).
+    // Draws `source` unchanged over `destination` (nullptr: the screen), texel for texel when
+    // the two have one size.
     void copy(RenderTexture& source, RenderTexture* destination);
     // Which targets were drawn into since forgetDrawnTargets(); 0 is the screen.
     void forgetDrawnTargets() { drawnTargets_.clear(); }
@@ -80,20 +77,32 @@ class GlGraphicsDevice : public GraphicsDevice {
     void draw(const float* corners, int count, GlProgram& program, const Mat4& transform);
     void drawFullScreen(GlProgram& program);
     static void deletePixels(Pixels& p);
+    static GlEffectShaders::Reach reachOf(const EffectMaterial& material, int pass);
     // For a pass wanted on glossy surfaces only: the bound target shades only those.
     bool coverTarget(const EffectMaterial& material, int pass);
     void uncoverTarget(bool covered);
+    // For a pass that gives its source away from glossy surfaces: whether it is cheaper to
+    // copy the source and shade the pass over the glossy area only.
+    bool shadesGlossyAreaOnly(const RenderTexture& source, const EffectMaterial& material,
+                              int pass) const;
+    void drawWithinGlossyArea(GlProgram& program);
+    // The size of the bound target (the screen's is the game area's).
+    std::pair<int, int> targetSize() const;
+    GLuint nearestSampler();
 
     std::unordered_map<std::uint32_t, Pixels> pixels_;
     std::uint32_t nextHandle_ = 1;
     std::map<std::string, std::unique_ptr<GlProgram>> programs_;
     GlVertexStream stream_;
-    Area screen_;
+    GlArea screen_;
     std::uint32_t target_ = 0;
     GLuint cameraDepth_ = 0;
     std::set<std::uint32_t> drawnTargets_;
     GlGlossMask gloss_;
     bool glossMasking_ = true;
+    GLuint picture_ = 0;  // the camera's picture, while its effects run
+    GlArea glossy_;
+    GLuint nearest_ = 0;  // a sampler that reads texel for texel
 };
 
 }  // namespace quorvik

@@ -40,6 +40,12 @@ Indexed shareCorners(const std::vector<MeshVertex>& corners) {
 GlMesh::GlMesh(const MeshData& data)
     : count_(static_cast<GLsizei>(data.vertices.size())), twoSided_(data.twoSided) {
     const Indexed shared = shareCorners(data.vertices);
+    if (!shared.vertices.empty()) {
+        bounds_ = {shared.vertices.front().position, shared.vertices.front().position};
+    }
+    for (const MeshVertex& v : shared.vertices) {
+        bounds_.encapsulate(v.position);
+    }
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertices_);
     glGenBuffers(1, &indices_);

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "frontend/gl/MeshData.h"
+#include "platform/math/Bounds.h"
 #include "platform/math/Mat4.h"
 
 namespace quorvik {
@@ -29,6 +30,8 @@ class GlMesh {
     // Draws `count` instances whose matrices lie in `instances` from matrix `first` on.
     void draw(GLuint instances, std::size_t first, std::size_t count);
     bool twoSided() const { return twoSided_; }
+    // The box round its corners, in its own space.
+    const Bounds& bounds() const { return bounds_; }
 
   private:
     GLuint vao_ = 0;
@@ -36,6 +39,7 @@ class GlMesh {
     GLuint indices_ = 0;
     GLsizei count_ = 0;
     bool twoSided_ = false;
+    Bounds bounds_;
 };
 
 }  // namespace quorvik

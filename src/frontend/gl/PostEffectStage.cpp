@@ -1,5 +1,8 @@
 #include "frontend/gl/PostEffectStage.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PostEffect.h"
@@ -91,7 +94,26 @@ bool PostEffectStage::beginCamera(const Camera& camera) {
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width_, height_);
     writingSurfaces_ = false;
+    glossyArea_ = ScreenBox::whole();
     return true;
+}
+
+GlArea PostEffectStage::glossyPixels() const {
+    if (glossyArea_.empty()) {
+        return {0, 0, 0, 0};
+    }
+    // Pixel edges round outwards, and a pixel more: a surface's box edge may fall anywhere in
+    // the pixel that shows it.
+    auto edge = [](float ndc, int size, bool up) {
+        const float at = (ndc * 0.5f + 0.5f) * static_cast<float>(size);
+        return std::clamp(static_cast<int>(up ? std::ceil(at) + 1.0f : std::floor(at) - 1.0f), 0,
+                          size);
+    };
+    const int x0 = edge(glossyArea_.min.x, width_, false);
+    const int y0 = edge(glossyArea_.min.y, height_, false);
+    const int x1 = edge(glossyArea_.max.x, width_, true);
+    const int y1 = edge(glossyArea_.max.y, height_, true);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void PostEffectStage::endCamera(const Camera& camera) {
@@ -99,7 +121,7 @@ void PostEffectStage::endCamera(const Camera& camera) {
     writingSurfaces_ = false;
     device.setScreenArea(screen_);
     device.setCameraDepth(depth_);
-    device.setCameraPicture(colour_.get());
+    device.setCameraPicture(colour_.get(), glossyPixels());
     std::shared_ptr<RenderTexture> source = colour_;
     for (std::size_t i = 0; i < effects_.size(); ++i) {
         const bool last = i + 1 == effects_.size();
@@ -127,7 +149,7 @@ void PostEffectStage::endCamera(const Camera& camera) {
         }
     }
     device.setRenderTarget(nullptr);
-    device.setCameraPicture(nullptr);
+    device.setCameraPicture(nullptr, {});
     effects_.clear();
 }
 

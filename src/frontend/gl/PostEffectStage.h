@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/gl/GlGraphicsDevice.h"
+#include "frontend/gl/ScreenBox.h"
 
 namespace quorvik {
 
@@ -42,6 +43,8 @@ class PostEffectStage {
     // meshes do.
     void writeSurfaces(bool on) { writingSurfaces_ = on; }
     bool writingSurfaces() const { return writingSurfaces_; }
+    // Where the camera's glossy surfaces may lie (the whole picture until told).
+    void setGlossyArea(const ScreenBox& area) { glossyArea_ = area; }
     // Runs the effects into the game area; the screen is bound again afterwards.
     void endCamera(const Camera& camera);
     // After every camera of the frame.
@@ -51,16 +54,19 @@ class PostEffectStage {
 
   private:
     bool fit(int width, int height);
+    // The glossy area in the picture's pixels, a pixel wider all round.
+    GlArea glossyPixels() const;
     void releaseTargets();
 
     std::shared_ptr<GlGraphicsDevice> device_;
     bool enabled_ = true;
     std::vector<PostEffect*> effects_;
-    GlGraphicsDevice::Area screen_;
+    GlArea screen_;
     std::shared_ptr<RenderTexture> colour_;
     GLuint framebuffer_ = 0;
     GLuint depth_ = 0;
     bool writingSurfaces_ = false;
+    ScreenBox glossyArea_ = ScreenBox::whole();
     int width_ = 0;
     int height_ = 0;
 };

@@ -300,6 +300,9 @@ void Renderer::drawCamera(const Camera& camera, const World& world, const Render
     glDisable(GL_CULL_FACE);
     const Mat4 worldToClip = camera.worldToClipMatrix();
     collect(world, camera, worldToClip);
+    if (effects) {
+        postEffects_->setGlossyArea(glossyArea(worldToClip));
+    }
     uploadInstances();
     glDisable(GL_BLEND);
     if (effects) {
@@ -409,6 +412,24 @@ void Renderer::collect(const World& world, const Camera& camera, const Mat4& wor
     });
 }
 
+bool Renderer::drawnOpaque(const Batch& batch) {
+    return batch.material->color(Material::kMainColor).a >= 0.999f && !batch.nearEye;
+}
+
+ScreenBox Renderer::glossyArea(const Mat4& worldToClip) const {
+    ScreenBox area;
+    for (const Batch& b : batches_) {
+        // Only opaque meshes write their smoothness; the rest leave the picture's alpha alone.
+        if (b.material->smoothness() <= 0.0f || !drawnOpaque(b)) {
+            continue;
+        }
+        for (const Mat4& model : b.models) {
+            area.encapsulate(ScreenBox::of(b.mesh->bounds(), worldToClip * model));
+        }
+    }
+    return area;
+}
+
 void Renderer::uploadInstances() {
     instances_.clear();
     for (std::size_t index : order_) {
@@ -487,7 +508,7 @@ void Renderer::drawBatches(const Camera& camera, const Lighting& lighting, bool 
         }
         const Material& m = *b.material;
         const Color main = m.color(Material::kMainColor);
-        if ((main.a < 0.999f || b.nearEye) != transparent) {
+        if (drawnOpaque(b) == transparent) {
             continue;
         }
         const int features = featuresOf(m, lighting) | (b.nearEye ? kNearFade : 0);

@@ -13,6 +13,7 @@
 #include "frontend/gl/GlProgram.h"
 #include "frontend/gl/GlStreamBuffer.h"
 #include "frontend/gl/ParticleSystem.h"
+#include "frontend/gl/ScreenBox.h"
 #include "frontend/gl/TextureLibrary.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Mat4.h"
@@ -77,6 +78,10 @@ class Renderer {
     // `alpha`: what the sky leaves in the picture's alpha (0 for post effects: not glossy).
     void drawSky(const Camera& camera, const Material& skybox, float alpha);
     void collect(const World& world, const Camera& camera, const Mat4& worldToClip);
+    // Where this frame's opaque glossy surfaces may lie on the picture (what post effects
+    // mirror in), from the boxes round their meshes.
+    ScreenBox glossyArea(const Mat4& worldToClip) const;
+    static bool drawnOpaque(const Batch& batch);
     // Every batch's matrices into one upload, in drawing order.
     void uploadInstances();
     void drawBatches(const Camera& camera, const Lighting& lighting, bool transparent);
