@@ -170,9 +170,8 @@ TEST(ReflectionRender, CloseFloorMirrorsOnlyWhenNearSurfacesStaySolid) {
 
 // The passes that matter on glossy surfaces only shade those (and a texel round them): the
 // picture is the one that shading every pixel gives, the mirror image as bright, and nothing
-// of the reflections missing along the floor's edges. The narrow floor covers too little of
-// the picture for its pass over the whole of it: the picture is copied and the reflections
-// worked out round the floor only.
+// of the reflections missing along the floor's edges, whether the floor spans the picture or
+// leaves most of it (where those passes are not drawn at all) round it.
 TEST(ReflectionRender, ShadingOnlyGlossyPixelsGivesTheSamePicture) {
     const test::IgnoredDriverLeaks driver;
     for (const float floorScale : {kWideFloor, 1.0f}) {

@@ -246,10 +246,7 @@ const GlEffectShaders::Shader* GlEffectShaders::find(std::string_view name) {
     static const std::vector<Shader> shaders = {
         {"screen_space_reflection",
          {"QUALITY_HIGH", "QUALITY_MIDDLE", "QUALITY_LOW", "USE_SMOOTHNESS"},
-         {{kTrace, Reach::Glossy},
-          {kBlur},
-          {kAccumulate, Reach::Glossy},
-          {kComposite, Reach::GlossyOverSource}}},
+         {{kTrace, Reach::Glossy}, {kBlur}, {kAccumulate, Reach::Glossy}, {kComposite}}},
     };
     for (const Shader& s : shaders) {
         if (s.name == name) {

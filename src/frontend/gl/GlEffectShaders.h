@@ -16,12 +16,10 @@ namespace quorvik {
 // picture) says so, and the device then shades only there and a texel around them (for
 // bilinear reads of the result), which a software renderer pays for by the pixel: elsewhere
 // its target holds (0, 0, 0, 0), which is what the pass gives there itself, or, for the
-// history of reflections, what it decays to. A pass that gives its source's colour (opaque)
-// away from glossy surfaces says that instead, and where glossy surfaces cover little of the
-// picture the device copies the source and shades the pass only round them.
+// history of reflections, what it decays to.
 class GlEffectShaders {
   public:
-    enum class Reach { Everywhere, Glossy, GlossyOverSource };
+    enum class Reach { Everywhere, Glossy };
     struct Pass {
         const char* source;
         Reach reach = Reach::Everywhere;

@@ -17,11 +17,6 @@ constexpr float kFullScreen[] = {-1.0f, -1.0f, 0.0f, 1.0f,  -1.0f, 0.0f, 1.0f,  
 // Texture units one pass may bind.
 constexpr int kMaxInputs = 12;
 
-// Up to this share of the picture glossy, a pass that gives its source elsewhere is cheaper
-// as a copy of the source and the pass over the glossy area: a copy costs less than half of
-// such a pass.
-constexpr float kGlossyAreaOnlyShare = 0.5f;
-
 }  // namespace
 
 GlGraphicsDevice::GlGraphicsDevice()
@@ -34,9 +29,6 @@ GlGraphicsDevice::~GlGraphicsDevice() {
     clearPool();
     for (auto& [handle, p] : pixels_) {
         deletePixels(p);
-    }
-    if (nearest_ != 0) {
-        glDeleteSamplers(1, &nearest_);
     }
 }
 
@@ -198,66 +190,16 @@ GlProgram* GlGraphicsDevice::programFor(const EffectMaterial& material, int pass
 
 void GlGraphicsDevice::setCameraPicture(const RenderTexture* colour, const GlArea& glossy) {
     if (colour != nullptr && isCreated(*colour)) {
-        picture_ = textureOf(*colour);
-        glossy_ = glossy;
-        gloss_.setPicture(picture_, colour->width(), colour->height(), glossy);
+        gloss_.setPicture(textureOf(*colour), colour->width(), colour->height(), glossy);
     } else {
-        picture_ = 0;
         gloss_.forgetPicture();
     }
 }
 
-std::pair<int, int> GlGraphicsDevice::targetSize() const {
-    if (target_ == 0) {
-        return {screen_.width, screen_.height};
-    }
-    const Pixels& p = pixels_.at(target_);
-    return {p.width, p.height};
-}
-
-bool GlGraphicsDevice::shadesGlossyAreaOnly(const RenderTexture& source,
-                                            const EffectMaterial& material, int pass) const {
-    if (!glossMasking_ || picture_ == 0 || textureOf(source) != picture_ ||
-        reachOf(material, pass) != GlEffectShaders::Reach::GlossyOverSource) {
-        return false;
-    }
-    // The glossy area is in the picture's pixels: the target must have its size.
-    const auto [width, height] = targetSize();
-    if (width != source.width() || height != source.height()) {
-        return false;
-    }
-    const float share = static_cast<float>(glossy_.width) * static_cast<float>(glossy_.height) /
-                        (static_cast<float>(width) * static_cast<float>(height));
-    return share <= kGlossyAreaOnlyShare;
-}
-
-void GlGraphicsDevice::drawWithinGlossyArea(GlProgram& program) {
-    if (glossy_.empty()) {
-        return;
-    }
-    // The screen's pixels start at the game area's corner.
-    const GlArea origin = target_ == 0 ? screen_ : GlArea{0, 0, 0, 0};
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(origin.x + glossy_.x, origin.y + glossy_.y, glossy_.width, glossy_.height);
-    drawFullScreen(program);
-    if (target_ == 0) {
-        glScissor(screen_.x, screen_.y, screen_.width, screen_.height);
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
-}
-
-GlEffectShaders::Reach GlGraphicsDevice::reachOf(const EffectMaterial& material, int pass) {
-    const GlEffectShaders::Shader* shader = GlEffectShaders::find(material.shader().name);
-    if (shader == nullptr || pass < 0 || pass >= static_cast<int>(shader->passes.size())) {
-        return GlEffectShaders::Reach::Everywhere;
-    }
-    return shader->passes[static_cast<std::size_t>(pass)].reach;
-}
-
 bool GlGraphicsDevice::coverTarget(const EffectMaterial& material, int pass) {
-    if (!glossMasking_ || target_ == 0 ||
-        reachOf(material, pass) != GlEffectShaders::Reach::Glossy) {
+    const GlEffectShaders::Shader* shader = GlEffectShaders::find(material.shader().name);
+    if (!glossMasking_ || shader == nullptr || target_ == 0 ||
+        shader->passes[static_cast<std::size_t>(pass)].reach != GlEffectShaders::Reach::Glossy) {
         return false;
     }
     const Pixels& p = pixels_.at(target_);
@@ -324,13 +266,6 @@ void GlGraphicsDevice::blit(RenderTexture& source, RenderTexture* destination,
     if (program == nullptr) {
         return;
     }
-    if (shadesGlossyAreaOnly(source, material, pass)) {
-        copy(source, destination);
-        program->use();
-        bindInputs(*program, material, &source);
-        drawWithinGlossyArea(*program);
-        return;
-    }
     const bool covered = coverTarget(material, pass);
     program->use();
     bindInputs(*program, material, &source);
@@ -372,28 +307,7 @@ void GlGraphicsDevice::copy(RenderTexture& source, RenderTexture* destination) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textureOf(source));
     program->set("_MainTex", 0);
-    // One size: each pixel reads its own texel, which nearest sampling gives faster and
-    // exactly (a bilinear read there may round).
-    const auto [width, height] = targetSize();
-    const bool texelForTexel = width == source.width() && height == source.height();
-    if (texelForTexel) {
-        glBindSampler(0, nearestSampler());
-    }
     drawFullScreen(*program);
-    if (texelForTexel) {
-        glBindSampler(0, 0);
-    }
-}
-
-GLuint GlGraphicsDevice::nearestSampler() {
-    if (nearest_ == 0) {
-        glGenSamplers(1, &nearest_);
-        glSamplerParameteri(nearest_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glSamplerParameteri(nearest_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
-    return nearest_;
 }
 
 }  // namespace quorvik

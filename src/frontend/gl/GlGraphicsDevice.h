@@ -7,7 +7,6 @@
 #include <set>
 #include <string>
 #include <unordered_map>
-#include <utility>
 
 #include "frontend/gl/GlArea.h"
 #include "frontend/gl/GlEffectShaders.h"
@@ -39,8 +38,7 @@ class GlGraphicsDevice : public GraphicsDevice {
     void setGlossMasking(bool on) { glossMasking_ = on; }
     // The GL texture behind a render texture this device holds, else 0.
     GLuint textureOf(const RenderTexture& texture) const;
-    // Draws `source` unchanged over `destination` (nullptr: the screen), texel for texel when
-    // the two have one size.
+    // Draws `source` unchanged over `destination` (nullptr: the screen).
     void copy(RenderTexture& source, RenderTexture* destination);
     // Which targets were drawn into since forgetDrawnTargets(); 0 is the screen.
     void forgetDrawnTargets() { drawnTargets_.clear(); }
@@ -77,18 +75,9 @@ class GlGraphicsDevice : public GraphicsDevice {
     void draw(const float* corners, int count, GlProgram& program, const Mat4& transform);
     void drawFullScreen(GlProgram& program);
     static void deletePixels(Pixels& p);
-    static GlEffectShaders::Reach reachOf(const EffectMaterial& material, int pass);
     // For a pass wanted on glossy surfaces only: the bound target shades only those.
     bool coverTarget(const EffectMaterial& material, int pass);
     void uncoverTarget(bool covered);
-    // For a pass that gives its source away from glossy surfaces: whether it is cheaper to
-    // copy the source and shade the pass over the glossy area only.
-    bool shadesGlossyAreaOnly(const RenderTexture& source, const EffectMaterial& material,
-                              int pass) const;
-    void drawWithinGlossyArea(GlProgram& program);
-    // The size of the bound target (the screen's is the game area's).
-    std::pair<int, int> targetSize() const;
-    GLuint nearestSampler();
 
     std::unordered_map<std::uint32_t, Pixels> pixels_;
     std::uint32_t nextHandle_ = 1;
@@ -100,9 +89,6 @@ class GlGraphicsDevice : public GraphicsDevice {
     std::set<std::uint32_t> drawnTargets_;
     GlGlossMask gloss_;
     bool glossMasking_ = true;
-    GLuint picture_ = 0;  // the camera's picture, while its effects run
-    GlArea glossy_;
-    GLuint nearest_ = 0;  // a sampler that reads texel for texel
 };
 
 }  // namespace quorvik
