@@ -17,7 +17,7 @@ GlGlossMask::~GlGlossMask() {
     }
 }
 
-void GlGlossMask::setPicture(GLuint colour, int width, int height, const GlArea& glossy) {
+void GlGlossMask::setPicture(GLuint colour, int width, int height, const ScreenBox& glossy) {
     deleteUndrawn();
     colour_ = colour;
     width_ = width;
@@ -26,22 +26,21 @@ void GlGlossMask::setPicture(GLuint colour, int width, int height, const GlArea&
 }
 
 GlArea GlGlossMask::glossyTexels(int width, int height) const {
-    if (glossy_.empty() || width_ <= 0 || height_ <= 0) {
+    if (glossy_.empty()) {
         return {0, 0, 0, 0};
     }
     // Two texels of margin: the mask reaches half a texel past the glossy pixels, and bilinear
     // reads of the result one texel.
     constexpr int kMargin = 2;
-    auto edge = [](int pixel, int pictureSize, int targetSize, bool up) {
-        const float at = static_cast<float>(pixel) * static_cast<float>(targetSize) /
-                         static_cast<float>(pictureSize);
+    auto edge = [](float ndc, int size, bool up) {
+        const float at = (ndc * 0.5f + 0.5f) * static_cast<float>(size);
         const int texel = static_cast<int>(up ? std::ceil(at) : std::floor(at));
-        return std::clamp(up ? texel + kMargin : texel - kMargin, 0, targetSize);
+        return std::clamp(up ? texel + kMargin : texel - kMargin, 0, size);
     };
-    const int x0 = edge(glossy_.x, width_, width, false);
-    const int y0 = edge(glossy_.y, height_, height, false);
-    const int x1 = edge(glossy_.x + glossy_.width, width_, width, true);
-    const int y1 = edge(glossy_.y + glossy_.height, height_, height, true);
+    const int x0 = edge(glossy_.min.x, width, false);
+    const int y0 = edge(glossy_.min.y, height, false);
+    const int x1 = edge(glossy_.max.x, width, true);
+    const int y1 = edge(glossy_.max.y, height, true);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -99,7 +98,7 @@ bool GlGlossMask::cover(GLuint framebuffer, int width, int height) {
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | (stencil.drawn ? 0 : GL_STENCIL_BUFFER_BIT));
     const GlArea area = glossyTexels(width, height);
-    glScissor(area.x, area.y, std::max(area.width, 0), std::max(area.height, 0));
+    glScissor(area.x, area.y, area.width, area.height);
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_STENCIL_TEST);
     if (!stencil.drawn) {

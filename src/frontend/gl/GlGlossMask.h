@@ -7,6 +7,7 @@
 
 #include "frontend/gl/GlArea.h"
 #include "frontend/gl/GlProgram.h"
+#include "frontend/gl/ScreenBox.h"
 
 namespace quorvik {
 
@@ -29,9 +30,8 @@ class GlGlossMask {
     ~GlGlossMask();
 
     // This camera's picture (`colour`, smoothness in alpha, `width` x `height`), whose glossy
-    // surfaces all lie in `glossy` (its pixels): stencils drawn for the last picture are stale
-    // from here on.
-    void setPicture(GLuint colour, int width, int height, const GlArea& glossy);
+    // surfaces all lie in `glossy`: stencils drawn for the last picture are stale from here on.
+    void setPicture(GLuint colour, int width, int height, const ScreenBox& glossy);
     // No picture: cover() declines, and passes run everywhere.
     void forgetPicture();
 
@@ -55,7 +55,8 @@ class GlGlossMask {
     Stencil& stencilFor(int width, int height);
     void drawMask(GlProgram& program, const Stencil& stencil);
     void deleteUndrawn();
-    // The glossy area in a target's texels, with a margin for the mask's and bilinear reads.
+    // The glossy area in a target's texels, rounded outwards with a margin for the mask's and
+    // bilinear reads.
     GlArea glossyTexels(int width, int height) const;
 
     MaskProgram maskProgram_;
@@ -64,7 +65,7 @@ class GlGlossMask {
     GLuint colour_ = 0;
     int width_ = 0;
     int height_ = 0;
-    GlArea glossy_;
+    ScreenBox glossy_;
 };
 
 }  // namespace quorvik

@@ -188,7 +188,7 @@ GlProgram* GlGraphicsDevice::programFor(const EffectMaterial& material, int pass
     return build(key, shader->passes[static_cast<std::size_t>(pass)].source, defines);
 }
 
-void GlGraphicsDevice::setCameraPicture(const RenderTexture* colour, const GlArea& glossy) {
+void GlGraphicsDevice::setCameraPicture(const RenderTexture* colour, const ScreenBox& glossy) {
     if (colour != nullptr && isCreated(*colour)) {
         gloss_.setPicture(textureOf(*colour), colour->width(), colour->height(), glossy);
     } else {

@@ -13,6 +13,7 @@
 #include "frontend/gl/GlGlossMask.h"
 #include "frontend/gl/GlProgram.h"
 #include "frontend/gl/GlVertexStream.h"
+#include "frontend/gl/ScreenBox.h"
 #include "platform/render/GraphicsDevice.h"
 
 namespace quorvik {
@@ -30,10 +31,10 @@ class GlGraphicsDevice : public GraphicsDevice {
     void setScreenArea(const GlArea& area) { screen_ = area; }
     // What every pass reads as "_CameraDepthTexture".
     void setCameraDepth(GLuint depth) { cameraDepth_ = depth; }
-    // The camera's picture, smoothness in alpha, with every glossy surface within `glossy`
-    // (its pixels): passes whose result is wanted on glossy surfaces only shade those.
-    // nullptr: every pass shades every pixel.
-    void setCameraPicture(const RenderTexture* colour, const GlArea& glossy);
+    // The camera's picture, smoothness in alpha, with every glossy surface within `glossy`:
+    // passes whose result is wanted on glossy surfaces only shade those. nullptr: every pass
+    // shades every pixel.
+    void setCameraPicture(const RenderTexture* colour, const ScreenBox& glossy);
     // Off: every pass shades every pixel (to compare the two).
     void setGlossMasking(bool on) { glossMasking_ = on; }
     // The GL texture behind a render texture this device holds, else 0.

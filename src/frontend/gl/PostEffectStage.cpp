@@ -1,8 +1,5 @@
 #include "frontend/gl/PostEffectStage.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PostEffect.h"
@@ -98,30 +95,12 @@ bool PostEffectStage::beginCamera(const Camera& camera) {
     return true;
 }
 
-GlArea PostEffectStage::glossyPixels() const {
-    if (glossyArea_.empty()) {
-        return {0, 0, 0, 0};
-    }
-    // Pixel edges round outwards, and a pixel more: a surface's box edge may fall anywhere in
-    // the pixel that shows it.
-    auto edge = [](float ndc, int size, bool up) {
-        const float at = (ndc * 0.5f + 0.5f) * static_cast<float>(size);
-        return std::clamp(static_cast<int>(up ? std::ceil(at) + 1.0f : std::floor(at) - 1.0f), 0,
-                          size);
-    };
-    const int x0 = edge(glossyArea_.min.x, width_, false);
-    const int y0 = edge(glossyArea_.min.y, height_, false);
-    const int x1 = edge(glossyArea_.max.x, width_, true);
-    const int y1 = edge(glossyArea_.max.y, height_, true);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 void PostEffectStage::endCamera(const Camera& camera) {
     GlGraphicsDevice& device = *device_;
     writingSurfaces_ = false;
     device.setScreenArea(screen_);
     device.setCameraDepth(depth_);
-    device.setCameraPicture(colour_.get(), glossyPixels());
+    device.setCameraPicture(colour_.get(), glossyArea_);
     std::shared_ptr<RenderTexture> source = colour_;
     for (std::size_t i = 0; i < effects_.size(); ++i) {
         const bool last = i + 1 == effects_.size();

@@ -54,8 +54,6 @@ class PostEffectStage {
 
   private:
     bool fit(int width, int height);
-    // The glossy area in the picture's pixels, a pixel wider all round.
-    GlArea glossyPixels() const;
     void releaseTargets();
 
     std::shared_ptr<GlGraphicsDevice> device_;
