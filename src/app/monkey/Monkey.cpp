@@ -100,8 +100,7 @@ int Monkey::run(const Options& options) {
                 "monkey seed {}: {} events, {} frames, {} of {} scenes visited, {} refused, {} "
                 "objects at the end",
                 options.seed, options.events, runner_.runtime().time().frameCount(),
-                scenesSeen_.size(), sceneWords_.size() / 2, refused,
-                objects)
+                scenesSeen_.size(), sceneWords_.size() / 2, refused, objects)
          << "\n";
     out_ << options.events - thrown << " passed, " << thrown << " failed\n";
     return thrown > 0 ? 1 : 0;
