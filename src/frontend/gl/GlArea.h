@@ -11,8 +11,6 @@ struct GlArea {
     GLint y = 0;
     GLsizei width = 1;
     GLsizei height = 1;
-
-    bool empty() const { return width <= 0 || height <= 0; }
 };
 
 }  // namespace quorvik
