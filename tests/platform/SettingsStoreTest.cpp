@@ -4,6 +4,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -503,11 +504,15 @@ std::string frameLabel(int frame) {
     return "label of frame " + std::to_string(frame);
 }
 
-[[noreturn]] void writeFramesUntilKilled(const fs::path& file) {
+// After its first commit the child writes one byte to `committed`, so the parent knows that a
+// frame is on disk: a write-ahead log that merely exists (or holds only its header, or frames of
+// a transaction not yet committed) says nothing of the kind.
+[[noreturn]] void writeFramesUntilKilled(const fs::path& file, int committed) {
     SettingsStore store;
     if (!store.open(file)) {
         _exit(2);
     }
+    bool told = false;
     for (int frame = store.contains("frame") ? store.getInt("frame") + 1 : 0;; ++frame) {
         for (int k = 0; k < kKeysPerFrame; ++k) {
             store.setInt(frameKey(frame, k), frameValue(frame, k));
@@ -518,23 +523,34 @@ std::string frameLabel(int frame) {
         if (!store.commit()) {
             _exit(3);
         }
+        if (!told) {
+            const char byte = 1;
+            told = write(committed, &byte, 1) == 1;
+        }
     }
 }
 
-// Waits at least `delay` and until the child has committed something, then kills it.
-void killWhileWriting(pid_t child, const fs::path& file, std::chrono::milliseconds delay) {
+// Waits at least `delay` and until the child has said it committed a frame, then kills it.
+void killWhileWriting(pid_t child, int committed, std::chrono::milliseconds delay) {
     const auto start = std::chrono::steady_clock::now();
-    const fs::path wal = file.string() + "-wal";
+    bool hasCommitted = false;
     for (;;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        pollfd ready{committed, POLLIN, 0};
+        if (!hasCommitted && poll(&ready, 1, 10) == 1) {
+            char byte = 0;
+            hasCommitted = read(committed, &byte, 1) == 1;
+        } else if (hasCommitted) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "writer ended early, status " << status;
-        std::error_code ec;
         const auto elapsed = std::chrono::steady_clock::now() - start;
-        if ((elapsed >= delay && fs::file_size(wal, ec) > 0 && !ec) ||
-            elapsed > std::chrono::seconds(20)) {
+        if (hasCommitted && elapsed >= delay) {
             break;
         }
+        // A machine too loaded to commit one frame in a minute fails here rather than later
+        // on a store that holds nothing.
+        ASSERT_LT(elapsed, std::chrono::seconds(60)) << "the writer never committed a frame";
     }
     kill(child, SIGKILL);
     int status = 0;
@@ -546,14 +562,24 @@ TEST_F(SettingsStoreTest, EveryCommittedFrameSurvivesAKilledProcess) {
     int lastFrame = -1;
     for (const int delayMs : {150, 230, 310}) {
         SCOPED_TRACE("killed after " + std::to_string(delayMs) + " ms");
+        int committed[2];
+        ASSERT_EQ(pipe(committed), 0);
         std::fflush(nullptr);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(committed[0]);
             Log::setConsoleEnabled(false);
-            writeFramesUntilKilled(file());
+            writeFramesUntilKilled(file(), committed[1]);
         }
-        killWhileWriting(child, file(), std::chrono::milliseconds(delayMs));
+        close(committed[1]);
+        killWhileWriting(child, committed[0], std::chrono::milliseconds(delayMs));
+        close(committed[0]);
+        if (HasFatalFailure()) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            return;
+        }
 
         Log::clearMemory();
         ASSERT_TRUE(store.open(file()));
