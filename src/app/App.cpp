@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AppRuntime.h"
+#include "app/FrameLoop.h"
 #include "app/demo/DemoDriver.h"
 #include "app/record/RecordingClock.h"
 #include "app/record/SessionRecorder.h"
@@ -47,6 +48,16 @@ App::App(AppOptions options) : options_(std::move(options)) {}
 App::~App() = default;
 
 int App::run() {
+    if (const int status = start(); status != kStarted) {
+        return status;
+    }
+    // In a browser window the browser's animation frame drives the frames and this returns at
+    // once; everywhere else the frames run here, one after the other.
+    return FrameLoop::run([this] { return frame(); }, [this] { return finish(); },
+                          !options_.headless);
+}
+
+int App::start() {
     AppRuntime::Settings settings;
     settings.headless = options_.headless;
     settings.ads =
@@ -96,10 +107,15 @@ int App::run() {
     if (!options_.demo.empty()) {
         startDemo();
     }
-    bool ok = loop();
+    loadFirstScenes();
+    return kStarted;
+}
+
+int App::finish() {
     if (demo_) {
         demo_->end(*runtime_);
     }
+    bool ok = !screenshotFailed_;
     if (recorder_ && !recorder_->end(*runtime_)) {
         std::cerr << "quorvik: --record: " << options_.record << " was not written completely\n";
         ok = false;
@@ -201,7 +217,7 @@ bool App::chooseStartScene() {
     return true;
 }
 
-bool App::loop() {
+void App::loadFirstScenes() {
     // The first scene always loads first, so that what survives loads exists as after a normal
     // launch; a chosen start scene is requested in the next frame.
     runtime_->loadNow(BuildTable::kFirstLoading);
@@ -216,42 +232,48 @@ bool App::loop() {
         start.startScene = startScene_ != BuildTable::kFirstLoading ? startScene_ : -1;
         recorder_->begin(*runtime_, start);
     }
-    const auto framePeriod = std::chrono::microseconds(16667);
-    auto next = std::chrono::steady_clock::now();
-    for (std::uint64_t n = 0; !stopRequested && !runtime_->quitRequested(); ++n) {
-        if (options_.frames && n >= *options_.frames) {
-            break;
+    nextHeadlessFrame_ = std::chrono::steady_clock::now();
+}
+
+bool App::frame() {
+    if (stopRequested || runtime_->quitRequested()) {
+        return false;
+    }
+    if (options_.frames && framesRun_ >= *options_.frames) {
+        return false;
+    }
+    // The window's close button ends the run like a quit: the store is committed.
+    if (frontEnd_ && !frontEnd_->handleEvents()) {
+        return false;
+    }
+    if (demo_) {
+        demo_->beforeFrame(*runtime_);
+    }
+    runtime_->frame();
+    ++framesRun_;
+    if (recorder_) {
+        recorder_->afterFrame(*runtime_, recordingClock_->last());
+    }
+    if (demo_) {
+        demo_->afterFrame(*runtime_);
+        if (demo_->finished()) {
+            return false;
         }
-        // The window's close button ends the run like a quit: the store is committed.
-        if (frontEnd_ && !frontEnd_->handleEvents()) {
-            break;
-        }
-        if (demo_) {
-            demo_->beforeFrame(*runtime_);
-        }
-        runtime_->frame();
-        if (recorder_) {
-            recorder_->afterFrame(*runtime_, recordingClock_->last());
-        }
-        if (demo_) {
-            demo_->afterFrame(*runtime_);
-            if (demo_->finished()) {
-                break;
+    }
+    if (frontEnd_) {
+        if (!options_.screenshot.empty() && framesRun_ == *options_.frames) {
+            std::string error;
+            if (!frontEnd_->saveScreenshot(options_.screenshot, &error)) {
+                std::cerr << "quorvik: screenshot not written: " << error << "\n";
+                screenshotFailed_ = true;
+                return false;
             }
         }
-        if (frontEnd_) {
-            if (!options_.screenshot.empty() && n + 1 == *options_.frames) {
-                std::string error;
-                if (!frontEnd_->saveScreenshot(options_.screenshot, &error)) {
-                    std::cerr << "quorvik: screenshot not written: " << error << "\n";
-                    return false;
-                }
-            }
-            frontEnd_->present();
-        } else if (!options_.frames && !demo_) {
-            next += framePeriod;
-            std::this_thread::sleep_until(next);
-        }
+        frontEnd_->present();
+    } else if (!options_.frames && !demo_) {
+        // A headless run on the real clock keeps to 60 frames a second.
+        nextHeadlessFrame_ += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(nextHeadlessFrame_);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,7 +22,8 @@ class App {
     explicit App(AppOptions options);
     ~App();
 
-    // The process exit status.
+    // The process exit status; FrameLoop::kContinues when a browser now drives the frames, in
+    // which case the app must live on after the call (until the page goes).
     int run();
 
   private:
@@ -37,8 +39,16 @@ class App {
     int sceneIndex(const char* name) const;
     void startDemo();
     bool openWindow();
-    // False when a requested screenshot could not be written.
-    bool loop();
+    // Everything before the first frame: kStarted, or the exit status of a run that cannot
+    // start.
+    static constexpr int kStarted = -1;
+    int start();
+    void loadFirstScenes();
+    // One frame of the run; false once the run is over (a frame count, a quit request, the
+    // window closed, Ctrl+C, a demo's end, a screenshot that could not be written).
+    bool frame();
+    // After the last frame: ends the demo and the recording, commits the store; the exit status.
+    int finish();
 
     AppOptions options_;
     // Declared before the runtime so that the window outlives the runtime's services, which
@@ -52,7 +62,9 @@ class App {
     std::unique_ptr<SessionRecorder> recorder_;
     RecordingClock* recordingClock_ = nullptr;
     std::uint64_t seed_ = 0;
-    bool startRecording();
+    std::uint64_t framesRun_ = 0;
+    bool screenshotFailed_ = false;
+    std::chrono::steady_clock::time_point nextHeadlessFrame_;
 };
 
 }  // namespace quorvik

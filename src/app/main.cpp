@@ -1,11 +1,13 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
 #include "app/ClassDescriber.h"
+#include "app/FrameLoop.h"
 #include "app/SceneChecker.h"
 #include "app/monkey/Monkey.h"
 #include "app/scenario/ScenarioRunner.h"
 
 #include <iostream>
+#include <memory>
 
 int main(int argc, char** argv) {
     using namespace quorvik;
@@ -31,5 +33,12 @@ int main(int argc, char** argv) {
         ScenarioRunner runner(std::cout);
         return runner.run({options.scenario, options.dataDir, options.seed.value_or(1)});
     }
-    return App(std::move(options)).run();
+    auto app = std::make_unique<App>(std::move(options));
+    const int status = app->run();
+    if (status == FrameLoop::kContinues) {
+        // A browser drives the app's frames from now on: the app lives as long as the page.
+        app.release();
+        return 0;
+    }
+    return status;
 }
