@@ -163,9 +163,14 @@ bool FrontEnd::open(Runtime& runtime, const Options& options, std::string* error
     m.drawer->postEffects().setEnabled(options.postEffects);
     m.plugInto(runtime);
     m.period = 1.0 / m.window.refreshRate();
-    const bool vsync = m.window.setVsync(options.paced);
-    m.sleepPacing = options.paced && !vsync;
-    Log::debugf("Window open on {} ({}vsync)", m.window.renderer(), vsync ? "" : "no ");
+    if (Window::pacedByBrowser()) {
+        m.options.paced = false;
+        Log::debugf("Window open on {} (paced by the browser)", m.window.renderer());
+    } else {
+        const bool vsync = m.window.setVsync(options.paced);
+        m.sleepPacing = options.paced && !vsync;
+        Log::debugf("Window open on {} ({}vsync)", m.window.renderer(), vsync ? "" : "no ");
+    }
     m.lastShown = WallClock::now();
     m.deadline = m.lastShown;
     return true;

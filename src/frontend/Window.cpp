@@ -114,6 +114,14 @@ bool Window::setVsync(bool on) {
     return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0 && on;
 }
 
+bool Window::pacedByBrowser() {
+#ifdef __EMSCRIPTEN__
+    return true;
+#else
+    return false;
+#endif
+}
+
 int Window::refreshRate() const {
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(window_);

@@ -41,6 +41,9 @@ class Window {
 
     // Waits for the display's refresh when it can; false when swaps do not wait.
     bool setVsync(bool on);
+    // True in a browser, whose animation frame paces the frames: nothing may wait or sleep for
+    // the display there, and the swap interval belongs to the browser.
+    static bool pacedByBrowser();
     // The display's refresh rate, 60 when it is not known.
     int refreshRate() const;
     void swap();
