@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +11,7 @@
 #include "app/demo/DropBot.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/Window.h"
+#include "frontend/gl/GlApi.h"
 #include "frontend/gl/GlFrameFence.h"
 #include "frontend/gl/SceneDrawer.h"
 #include "platform/core/Log.h"
