@@ -10,9 +10,11 @@ namespace {
 
 bool floatColourRefused = false;
 
+#if !defined(__EMSCRIPTEN__)
 bool startsWith(const char* text, const char* prefix) {
     return text != nullptr && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
+#endif
 
 bool hasExtension(const char* name) {
     GLint count = 0;
