@@ -43,8 +43,9 @@ double processCpuSeconds() {
 class FragmentCount {
   public:
     FragmentCount() {
-        if (epoxy_gl_version() >= 46 ||
-            epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query")) {
+        // Desktop GL only: ES (the web's dialect) has no pipeline statistics.
+        if (epoxy_is_desktop_gl() && (epoxy_gl_version() >= 46 ||
+                                      epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query"))) {
             glGenQueries(1, &query_);
             glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, query_);
         }
