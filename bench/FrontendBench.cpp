@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +11,7 @@
 #include "app/demo/DropBot.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/Window.h"
+#include "frontend/gl/GlApi.h"
 #include "frontend/gl/GlFrameFence.h"
 #include "frontend/gl/SceneDrawer.h"
 #include "platform/core/Log.h"
@@ -43,8 +43,9 @@ double processCpuSeconds() {
 class FragmentCount {
   public:
     FragmentCount() {
-        if (epoxy_gl_version() >= 46 ||
-            epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query")) {
+        // Desktop GL only: ES (the web's dialect) has no pipeline statistics.
+        if (epoxy_is_desktop_gl() && (epoxy_gl_version() >= 46 ||
+                                      epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query"))) {
             glGenQueries(1, &query_);
             glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, query_);
         }

@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +12,7 @@
 #include "app/demo/RacerBot.h"
 #include "effects/ScreenSpaceLocalReflection.h"
 #include "frontend/FrontEnd.h"
+#include "frontend/gl/GlApi.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"

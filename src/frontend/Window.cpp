@@ -1,8 +1,32 @@
 #include "frontend/Window.h"
 
-#include <epoxy/gl.h>
+#include "frontend/gl/GlApi.h"
 
 namespace quorvik {
+
+namespace {
+
+// The web always draws through GL ES 3.0 (WebGL2); the desktop asks for it by
+// QUORVIK_GL=es, to try the web's shaders and formats on the desktop's driver.
+bool wantsEs() {
+#if defined(__EMSCRIPTEN__)
+    return true;
+#else
+    const char* asked = SDL_getenv("QUORVIK_GL");
+    return asked != nullptr && SDL_strcasecmp(asked, "es") == 0;
+#endif
+}
+
+// The context's version as major * 10 + minor.
+int contextVersion() {
+#if defined(__EMSCRIPTEN__)
+    return 30;
+#else
+    return epoxy_gl_version();
+#endif
+}
+
+}  // namespace
 
 Window::~Window() {
     if (context_ != nullptr) {
@@ -31,9 +55,11 @@ bool Window::open(const std::string& title, int width, int height, std::string* 
         *error = "no display to show a window on";
         return false;
     }
+    const bool es = wantsEs();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
@@ -45,11 +71,13 @@ bool Window::open(const std::string& title, int width, int height, std::string* 
     SDL_SetWindowMinimumSize(window_, 90, 160);
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) {
-        *error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        *error = std::string(es ? "no OpenGL ES 3.0 context: " : "no OpenGL 3.3 core context: ") +
+                 SDL_GetError();
         return false;
     }
-    if (epoxy_gl_version() < 33) {
-        *error = "the OpenGL context is older than 3.3";
+    if (contextVersion() < (es ? 30 : 33)) {
+        *error =
+            es ? "the OpenGL ES context is older than 3.0" : "the OpenGL context is older than 3.3";
         return false;
     }
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

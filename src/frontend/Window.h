@@ -8,8 +8,9 @@
 
 namespace quorvik {
 
-// The app's window and its OpenGL 3.3 core context. The game draws into the letterboxed
-// portrait area of its drawable; the rest stays black.
+// The app's window and its OpenGL 3.3 core context (GL ES 3.0 on the web, or when QUORVIK_GL=es
+// asks for it). The game draws into the letterboxed portrait area of its drawable; the rest
+// stays black.
 class Window {
   public:
     static constexpr int kDefaultWidth = 540;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include "app/AppRuntime.h"
 #include "effects/ScreenSpaceLocalReflection.h"
 #include "frontend/FrontEnd.h"
+#include "frontend/gl/GlDialect.h"
 #include "frontend/gl/SceneDrawer.h"
 #include "platform/core/Log.h"
 #include "platform/device/CapturedImage.h"
@@ -185,6 +187,24 @@ TEST(ReflectionRender, ShadingOnlyGlossyPixelsGivesTheSamePicture) {
         EXPECT_LT(test::differenceOf(masked.image, everywhere.image, 8).share(), 0.001);
         EXPECT_LT(test::differenceOf(masked.image, everywhere.image, 2).share(), 0.01);
     }
+}
+
+// A phone's context: GL ES 3.0 that may not draw float colour. The effect runs there and
+// gives the desktop's picture, to the software renderer's precision.
+TEST(ReflectionRender, EsContextWithoutFloatColourGivesTheSamePicture) {
+    const test::IgnoredDriverLeaks driver;
+    const Shot core = render(true);
+    setenv("QUORVIK_GL", "es", 1);
+    GlDialect::setFloatColourTargetsRefused(true);
+    const Shot es = render(true);
+    GlDialect::setFloatColourTargetsRefused(false);
+    unsetenv("QUORVIK_GL");
+    ASSERT_EQ(es.image.rgba.size(), core.image.rgba.size());
+    EXPECT_NEAR(brightness(es.image, es.mirror, 6), brightness(core.image, core.mirror, 6), 2.0);
+    const test::ImageDifference d = test::differenceOf(core.image, es.image, 2);
+    std::cout << "mirror floor: largest difference " << d.largest << " levels, " << d.differing
+              << " of " << d.pixels << " pixels by more than 2\n";
+    EXPECT_LT(d.share(), 0.001);
 }
 
 // An effect without a shader draws nothing: the camera's picture still reaches the screen as

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "frontend/gl/GlApi.h"
 
 namespace quorvik {
 

@@ -18,6 +18,9 @@ GlFrameFence::~GlFrameFence() {
 }
 
 void GlFrameFence::frameShown() {
+    if (mode_ == Mode::NeverWait) {
+        return;
+    }
     if (last_ != nullptr) {
         glClientWaitSync(last_, GL_SYNC_FLUSH_COMMANDS_BIT, kMaxWaitNanoseconds);
         glDeleteSync(last_);

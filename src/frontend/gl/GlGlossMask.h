@@ -1,10 +1,9 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <functional>
 #include <vector>
 
+#include "frontend/gl/GlApi.h"
 #include "frontend/gl/GlArea.h"
 #include "frontend/gl/GlProgram.h"
 #include "frontend/gl/ScreenBox.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frontend/gl/GlDialect.h"
 #include "frontend/gl/GlEffectShaders.h"
 #include "platform/core/Log.h"
 #include "platform/render/Mesh.h"
@@ -21,7 +22,8 @@ constexpr int kMaxInputs = 12;
 
 GlGraphicsDevice::GlGraphicsDevice()
     : gloss_([this] { return programNamed("gloss mask", GlEffectShaders::glossMaskSource()); },
-             [this](GlProgram& p) { drawFullScreen(p); }) {
+             [this](GlProgram& p) { drawFullScreen(p); }),
+      floatTargets_(GlDialect::ofCurrentContext().floatColourTargets()) {
     stream_.create({3});
 }
 
@@ -49,7 +51,13 @@ std::uint32_t GlGraphicsDevice::makePixels(const RenderTexture::Description& d) 
     p.height = d.height;
     glGenTextures(1, &p.texture);
     glBindTexture(GL_TEXTURE_2D, p.texture);
-    const bool half = d.format == RenderTextureFormat::ARGBHalf;
+    const bool half = d.format == RenderTextureFormat::ARGBHalf && floatTargets_;
+    if (d.format == RenderTextureFormat::ARGBHalf && !floatTargets_ && !toldNoFloatTargets_) {
+        Log::warning(
+            "This GL context cannot draw into float colour: half-float render textures hold "
+            "8-bit colour instead");
+        toldNoFloatTargets_ = true;
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, half ? GL_RGBA16F : GL_RGBA8, d.width, d.height, 0, GL_RGBA,
                  half ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
     const GLint filter = d.filter == TextureFilter::Bilinear ? GL_LINEAR : GL_NEAREST;
@@ -142,7 +150,7 @@ void GlGraphicsDevice::clear(bool depth, bool colour, const Color& value) {
         mask |= GL_COLOR_BUFFER_BIT;
     }
     if (depth) {
-        glClearDepth(1.0);
+        glClearDepthf(1.0f);
         mask |= GL_DEPTH_BUFFER_BIT;
     }
     glClear(mask);
@@ -151,10 +159,9 @@ void GlGraphicsDevice::clear(bool depth, bool colour, const Color& value) {
 GlProgram* GlGraphicsDevice::build(const std::string& key, const char* fragment,
                                    const std::string& defines) {
     auto program = std::make_unique<GlProgram>();
-    const std::string vertex = std::string("#version 330 core\n") + GlEffectShaders::vertexSource();
-    const std::string source = "#version 330 core\n" + defines + fragment;
+    const std::string source = defines + fragment;
     std::string error;
-    if (!program->build(key, vertex.c_str(), source.c_str(), &error)) {
+    if (!program->build(key, GlEffectShaders::vertexSource(), source.c_str(), &error)) {
         Log::errorf("The effect pass {} does not build: {}", key, error);
         program.reset();
     }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
 
+#include "frontend/gl/GlApi.h"
 #include "frontend/gl/GlArea.h"
 #include "frontend/gl/GlEffectShaders.h"
 #include "frontend/gl/GlGlossMask.h"
@@ -19,9 +18,10 @@
 namespace quorvik {
 
 // The graphics device of post effects on OpenGL: render textures are GL textures with a frame
-// buffer each; effect materials draw with the GLSL passes of GlEffectShaders, one program per
-// pass and set of keywords, built on first use. "The screen" is the game area of the window's
-// frame buffer. Needs the window's context for its whole life.
+// buffer each (8-bit for half-float ones where the context cannot draw float colour); effect
+// materials draw with the GLSL passes of GlEffectShaders, one program per pass and set of
+// keywords, built on first use. "The screen" is the game area of the window's frame buffer.
+// Needs the window's context for its whole life.
 class GlGraphicsDevice : public GraphicsDevice {
   public:
     GlGraphicsDevice();
@@ -90,6 +90,9 @@ class GlGraphicsDevice : public GraphicsDevice {
     std::set<std::uint32_t> drawnTargets_;
     GlGlossMask gloss_;
     bool glossMasking_ = true;
+    // Without float colour (many phones' ES), half-float textures are made 8-bit.
+    bool floatTargets_ = true;
+    bool toldNoFloatTargets_ = false;
 };
 
 }  // namespace quorvik

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstddef>
 
+#include "frontend/gl/GlApi.h"
 #include "frontend/gl/MeshData.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Mat4.h"

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "frontend/gl/GlDialect.h"
+
 namespace quorvik {
 
 namespace {
@@ -22,9 +24,10 @@ std::string infoLog(GLuint object, bool isProgram) {
     return text.data();
 }
 
-GLuint compile(GLenum kind, const char* source, std::string* error) {
+GLuint compile(GLenum kind, const char* prelude, const char* source, std::string* error) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {prelude, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -47,8 +50,9 @@ GlProgram::~GlProgram() {
 bool GlProgram::build(std::string_view name, const char* vertexSource, const char* fragmentSource,
                       std::string* error) {
     std::string log;
-    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, &log);
-    const GLuint fs = vs != 0 ? compile(GL_FRAGMENT_SHADER, fragmentSource, &log) : 0;
+    const char* prelude = GlDialect::ofCurrentContext().shaderPrelude();
+    const GLuint vs = compile(GL_VERTEX_SHADER, prelude, vertexSource, &log);
+    const GLuint fs = vs != 0 ? compile(GL_FRAGMENT_SHADER, prelude, fragmentSource, &log) : 0;
     if (vs == 0 || fs == 0) {
         glDeleteShader(vs);
         *error = std::string(name) + " shader: " + log;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "frontend/gl/GlApi.h"
 #include "platform/math/Color.h"
 #include "platform/math/Mat4.h"
 #include "platform/math/Vec2.h"
@@ -23,6 +22,7 @@ class GlProgram {
     ~GlProgram();
 
     // False, with the compiler's or linker's log in `error`, when the sources do not build.
+    // The sources have no #version line: the context's dialect puts its own in front.
     bool build(std::string_view name, const char* vertexSource, const char* fragmentSource,
                std::string* error);
     void use() const { glUseProgram(program_); }

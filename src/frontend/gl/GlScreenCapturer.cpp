@@ -1,10 +1,9 @@
 #include "frontend/gl/GlScreenCapturer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 
 #include "frontend/Window.h"
+#include "frontend/gl/GlApi.h"
 
 namespace quorvik {
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstddef>
 #include <initializer_list>
 
+#include "frontend/gl/GlApi.h"
 #include "frontend/gl/GlStreamBuffer.h"
 
 namespace quorvik {

@@ -18,7 +18,7 @@ constexpr std::size_t kMaxParticles = 4000;
 // A particle's quad is this many times its nominal size: its soft edge fades early.
 constexpr float kSizeScale = 2.5f;
 
-const char* kVertex = R"(#version 330 core
+const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
@@ -32,7 +32,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColour;
 uniform sampler2D uTexture;

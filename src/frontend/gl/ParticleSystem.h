@@ -1,13 +1,12 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "frontend/gl/GlApi.h"
 #include "frontend/gl/GlProgram.h"
 #include "frontend/gl/GlVertexStream.h"
 #include "platform/math/Color.h"

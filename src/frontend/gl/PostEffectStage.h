@@ -1,10 +1,9 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <memory>
 #include <vector>
 
+#include "frontend/gl/GlApi.h"
 #include "frontend/gl/GlGraphicsDevice.h"
 #include "frontend/gl/ScreenBox.h"
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <array>
 #include <string>
 #include <vector>
 
+#include "frontend/gl/GlApi.h"
 #include "frontend/gl/GlProgram.h"
 #include "frontend/gl/GlVertexStream.h"
 #include "platform/math/Color.h"

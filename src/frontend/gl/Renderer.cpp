@@ -158,7 +158,7 @@ void main() {
 
 // A full-screen triangle whose pixels look up the sky by their direction: the top colour
 // overhead, the horizon colour level, and a darker top colour below.
-const char* kSkyVertex = R"(#version 330 core
+const char* kSkyVertex = R"(
 out vec2 vNdc;
 void main() {
     vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
@@ -168,7 +168,7 @@ void main() {
 }
 )";
 
-const char* kSkyFragment = R"(#version 330 core
+const char* kSkyFragment = R"(
 in vec2 vNdc;
 uniform mat4 uClipToWorld;
 uniform vec3 uEye;
@@ -220,7 +220,7 @@ GlProgram* Renderer::programFor(int features, std::string* error) {
     if (it != meshPrograms_.end()) {
         return it->second.get();
     }
-    std::string defines = "#version 330 core\n";
+    std::string defines;
     const std::pair<int, const char*> names[] = {
         {kGlow, "GLOW"},          {kMainTex, "MAIN_TEX"}, {kGlowTex, "GLOW_TEX"},  {kFog, "FOG"},
         {kNearFade, "NEAR_FADE"}, {kStripes, "STRIPES"},  {kGlowBand, "GLOW_BAND"}};
@@ -232,8 +232,7 @@ GlProgram* Renderer::programFor(int features, std::string* error) {
     auto program = std::make_unique<GlProgram>();
     std::string failure;
     const std::string fragment = defines + kMeshFragment;
-    const std::string vertex = std::string("#version 330 core\n") + kMeshVertex;
-    if (!program->build("mesh", vertex.c_str(), fragment.c_str(), &failure)) {
+    if (!program->build("mesh", kMeshVertex, fragment.c_str(), &failure)) {
         if (error != nullptr) {
             *error = failure;
         } else {

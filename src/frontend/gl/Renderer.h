@@ -1,7 +1,5 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "frontend/gl/GlApi.h"
 #include "frontend/gl/GlMesh.h"
 #include "frontend/gl/GlProgram.h"
 #include "frontend/gl/GlStreamBuffer.h"

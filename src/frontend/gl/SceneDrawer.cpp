@@ -1,8 +1,7 @@
 #include "frontend/gl/SceneDrawer.h"
 
-#include <epoxy/gl.h>
-
 #include "frontend/Window.h"
+#include "frontend/gl/GlApi.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/AdSandbox.h"
 #include "platform/runtime/Runtime.h"

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "frontend/gl/GlApi.h"
 #include "frontend/gl/Picture.h"
 
 namespace quorvik {

@@ -1,12 +1,12 @@
 #include "platform/ads/AdSandboxSettings.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include <spdlog/fmt/fmt.h>
 
 #include "platform/ads/AdNames.h"
+#include "platform/core/NumberText.h"
 
 namespace quorvik {
 
@@ -117,10 +117,8 @@ bool parseOutcome(std::string_view text, Change& change, std::string& error) {
 }
 
 bool parseSeconds(std::string_view text, double& seconds, std::string& error) {
-    const char* end = text.data() + text.size();
-    const auto [last, code] = std::from_chars(text.data(), end, seconds);
-    if (text.empty() || code != std::errc() || last != end || !std::isfinite(seconds) ||
-        seconds < 0.0 || seconds > kMaxSeconds) {
+    if (!parseNumber(text, seconds) || !std::isfinite(seconds) || seconds < 0.0 ||
+        seconds > kMaxSeconds) {
         error = fmt::format("\"{}\" is not a number of seconds from 0 to {}", text, kMaxSeconds);
         return false;
     }

@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "platform/core/NumberText.h"
+
 namespace quorvik {
 
 namespace {
@@ -37,7 +39,7 @@ bool parseFloats(std::string_view text, Color& out) {
         if (text.empty()) {
             break;
         }
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), values[count]);
+        auto [end, ec] = readNumber(text.data(), text.data() + text.size(), values[count]);
         if (ec != std::errc()) {
             return false;
         }

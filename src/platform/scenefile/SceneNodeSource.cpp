@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "platform/core/NumberText.h"
 #include "platform/scenefile/SceneFileBuilder.h"
 #include "platform/scenefile/SceneFileContext.h"
 
@@ -11,11 +12,14 @@ namespace quorvik {
 
 namespace {
 
-template <typename T>
-bool parseWhole(const std::string& text, T& out) {
+bool parseWhole(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, out);
     return result.ec == std::errc() && result.ptr == end;
+}
+
+bool parseWhole(const std::string& text, float& out) {
+    return parseNumber(text, out);
 }
 
 }  // namespace

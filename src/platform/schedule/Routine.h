@@ -1,8 +1,9 @@
 #pragma once
 
-#include <coroutine>
 #include <functional>
 #include <memory>
+
+#include "platform/schedule/Coroutine.h"
 
 namespace quorvik {
 
@@ -24,14 +25,14 @@ class Routine {
     struct promise_type {
         RoutineWait wait;
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(co::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        co::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using CoHandle = std::coroutine_handle<promise_type>;
+    using CoHandle = co::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(CoHandle handle) : handle_(handle) {}
