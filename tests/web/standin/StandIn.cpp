@@ -50,8 +50,8 @@ EM_BOOL onTouch(int, const EmscriptenTouchEvent* event, void*) {
         if (event->touches[i].isChanged) {
             ++app->touches;
             saveCount(app->touches);
-            std::printf("Stand-in touch %d at %ld %ld\n", app->touches,
-                        event->touches[i].targetX, event->touches[i].targetY);
+            std::printf("Stand-in touch %d at %ld %ld\n", app->touches, event->touches[i].targetX,
+                        event->touches[i].targetY);
             break;
         }
     }
