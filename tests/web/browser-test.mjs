@@ -296,6 +296,20 @@ async function run() {
     await page.waitForSelector('#closed:not([hidden])', {timeout: 5000});
   }, {standInOnly: true});
 
+  await step('refused storage gives a notice and the game still plays', null, async () => {
+    await page.close();
+    page = await openPage();
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, 'indexedDB', {value: undefined});
+    });
+    await load(page);
+    await page.screenshot({path: join(shotsDir, `${String(++shot).padStart(2, '0')}-no-storage.png`)});
+    const notice = await page.$eval('#notices', (n) => n.textContent);
+    check(/Progress will not be kept/.test(notice), `the notice reads "${notice}"`);
+    check(page.lines.some((l) => /refused storage/.test(l)), 'no log line about the storage');
+    check(await canvasColours(page) > 3, 'the game does not play');
+  });
+
   await step('the console shows no error', page, async () => {
     check(consoleErrors.length === 0, `errors:\n  ${consoleErrors.join('\n  ')}`);
   });
