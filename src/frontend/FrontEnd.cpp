@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "frontend/HostSeams.h"
 #include "frontend/SdlClipboard.h"
 #include "frontend/SdlInputSource.h"
 #include "frontend/Window.h"
@@ -42,6 +43,7 @@ struct FrontEnd::Impl {
     GlFrameFence fence;
     SceneDrawer* drawer = nullptr;    // owned by the runtime
     SdlInputSource* input = nullptr;  // owned by the runtime's input service
+    HostSeams host;
     bool sleepPacing = false;
     int framesShown = 0;
     double period = 1.0 / 60.0;
@@ -60,7 +62,7 @@ struct FrontEnd::Impl {
         if (auto* in = rt.service<Input>(); in != nullptr && options.windowInput) {
             auto source = std::make_unique<SdlInputSource>(window);
             input = source.get();
-            in->setSource(std::move(source));
+            in->setSource(host.input(std::move(source)));
         }
         if (auto* device = rt.service<Device>()) {
             device->screenshots().setCapturer(std::make_unique<GlScreenCapturer>(window));
@@ -80,6 +82,7 @@ struct FrontEnd::Impl {
                 Log::warningf("No sound: {}", error);
             }
         }
+        host.plugInto(rt);
         reportScreenSize();
     }
 
@@ -221,6 +224,7 @@ void FrontEnd::present() {
     Impl& m = *impl_;
     m.window.swap();
     m.fence.frameShown();
+    m.host.afterFrame(*m.runtime);
     const auto now = WallClock::now();
     const double seconds = std::chrono::duration<double>(now - m.lastShown).count();
     m.lastShown = now;

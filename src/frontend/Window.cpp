@@ -17,6 +17,16 @@ bool wantsEs() {
 #endif
 }
 
+// In a browser the page lays the canvas out; its buffer is drawn at the screen's own pixels
+// (the front end caps their ratio), so that a phone's picture is sharp.
+Uint32 hostFlags() {
+#if defined(__EMSCRIPTEN__)
+    return SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+    return 0;
+#endif
+}
+
 // The context's version as major * 10 + minor.
 int contextVersion() {
 #if defined(__EMSCRIPTEN__)
@@ -63,7 +73,7 @@ bool Window::open(const std::string& title, int width, int height, std::string* 
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+                               height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | hostFlags());
     if (window_ == nullptr) {
         *error = std::string("cannot open a window: ") + SDL_GetError();
         return false;

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "frontend/web/WebPage.h"
+
 namespace quorvik {
 
 namespace {
@@ -16,21 +18,14 @@ struct BrowserFrames {
 // The frames of the one run the page holds; it lives as long as the page.
 std::unique_ptr<BrowserFrames> running;
 
-// Tells the page that the app has ended, so that it shows its "closed" state instead of a
-// canvas that no longer changes.
-EM_JS(void, quorvik_page_closed, (int status), {
-    if (typeof Module.onAppClosed == = 'function') {
-        Module.onAppClosed(status);
-    }
-});
-
 void browserFrame() {
     if (running->frame()) {
         return;
     }
     emscripten_cancel_main_loop();
-    const int status = running->finish();
-    quorvik_page_closed(status);
+    running->finish();
+    // The page shows its "closed" state instead of a canvas that no longer changes.
+    quorvik_web_closed();
 }
 
 }  // namespace
