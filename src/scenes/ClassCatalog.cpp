@@ -19,6 +19,7 @@
 #include "drop/run/GroundScroll.h"
 #include "drop/run/HelixContoller.h"
 #include "drop/run/LeafsHandler.h"
+#include "drop/run/LivesButton.h"
 #include "drop/run/LivesIcon.h"
 #include "drop/run/MouseDrag.h"
 #include "drop/run/PlayerController.h"
@@ -125,6 +126,7 @@ void ClassCatalog::registerAll() {
     r.of<SetPositionCoins>();
     r.of<WheelHandler>();
     r.of<LivesIcon>();
+    r.of<LivesButton>();
     r.of<RunFeedback>();
     r.of<cam>();
     r.of<camcolor>();

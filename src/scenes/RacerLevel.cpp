@@ -449,9 +449,9 @@ void buildHud(World& w, SceneObject& canvas, GamePlayController& race, UIControl
     diamonds.object().get<UiRect>()->size = {180.0f, 84.0f};
     race.daimondstext = &diamonds;
     SceneKit::picture(w, "CoinIcon", top, {-480.0f, 700.0f}, {64.0f, 64.0f}, "soft_dot", kGold);
-    hud.pauseMenu = &SceneKit::label(w, "Pause", top, {470.0f, 570.0f}, "II", 44.0f,
-                                     Color(1.0f, 1.0f, 1.0f, 0.5f))
-                         .object();
+    // The holder the HUD hides when the race ends. It draws nothing: no operation pauses a
+    // race, and an icon that does nothing when tapped reads as broken.
+    hud.pauseMenu = &SceneKit::object(w, "Pause", &top, {470.0f, 570.0f, 0.0f});
     SceneKit::label(w, "SteerHint", top, {0.0f, -880.0f}, "<  TILT TO STEER  >", 34.0f,
                     Color(1.0f, 1.0f, 1.0f, 0.55f));
     // The screen's nitrous flames: a blue glow at the edges while nitrous burns.
