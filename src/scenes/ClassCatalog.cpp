@@ -62,6 +62,7 @@
 #include "racer/menu/BIKESelection.h"
 #include "racer/menu/InappPurchases.h"
 #include "racer/menu/MainMen.h"
+#include "racer/menu/PageShade.h"
 #include "racer/menu/PageSlider.h"
 #include "racer/menu/PurchaseItems.h"
 #include "racer/menu/TotalCoins.h"
@@ -174,6 +175,7 @@ void ClassCatalog::registerAll() {
     r.of<MainMen>();
     r.of<PurchaseItems>();
     r.of<PageSlider>();
+    r.of<PageShade>();
     r.of<TotalCoins>();
     r.of<buyPopUP>();
     r.of<freeCoinsADpromotion>();

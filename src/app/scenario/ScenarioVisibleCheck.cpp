@@ -18,6 +18,9 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 
 namespace quorvik {
@@ -75,6 +78,21 @@ ScreenBox seenBy(const Camera& camera, const Bounds& bounds) {
     return box;
 }
 
+template <typename Graphic>
+bool anyRunning(const SceneObject& o) {
+    for (const Graphic* g : o.getInChildren<Graphic>()) {
+        if (g->isActiveAndEnabled()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the element or anything below it draws a picture or a text.
+bool drawsOnCanvas(const SceneObject& o) {
+    return anyRunning<Image>(o) || anyRunning<RawImage>(o) || anyRunning<TextLabel>(o);
+}
+
 // A UI element's box as its canvas (the outermost one above it) shows it.
 std::optional<ScreenBox> shownOnCanvas(const UiRect& rect) {
     const Canvas* canvas = nullptr;
@@ -84,7 +102,7 @@ std::optional<ScreenBox> shownOnCanvas(const UiRect& rect) {
         }
     }
     const Vec3 scale = rect.transform().lossyScale();
-    if (canvas == nullptr || scale.x == 0.0f || scale.y == 0.0f) {
+    if (canvas == nullptr || scale.x == 0.0f || scale.y == 0.0f || !drawsOnCanvas(rect.object())) {
         return std::nullopt;
     }
     const Vec2 half = rect.boxSize(*canvas) * 0.5f;
@@ -112,7 +130,7 @@ CheckResult visibility(ScenarioRunner& r, const SceneObject& o) {
     std::string nothing = "draws nothing";
     if (const UiRect* rect = o.get<UiRect>(); rect != nullptr && rect->isActiveAndEnabled()) {
         box = shownOnCanvas(*rect);
-        nothing = "on no canvas, or scaled to nothing";
+        nothing = "draws nothing on a canvas, or is scaled to nothing";
     } else if (const std::optional<Bounds> bounds = drawnBounds(o)) {
         const Camera* camera = Camera::main(r.runtime().world());
         if (camera == nullptr) {
