@@ -17,6 +17,8 @@ constexpr std::string_view kBananaKey = "Coins";
 constexpr std::string_view kBestScoreKey = "best";
 constexpr std::string_view kCurrentPlayerKey = "Player";
 constexpr std::string_view kUnlockPlayerPrefix = "UnlockPlayer";
+// The last bought character the player chose, for the ball while the choice is a locked one.
+constexpr std::string_view kLastOwnedPlayerKey = "LastOwnedPlayer";
 constexpr std::string_view kSoundKey = "sound";
 constexpr std::string_view kMusicKey = "music";
 constexpr std::string_view kOnceKey = "once";
@@ -84,6 +86,18 @@ int GameData::GetCurrentPlayer() {
 }
 void GameData::SetCurrentPlayer(int player) {
     writeInt(kCurrentPlayerKey, player);
+    if (GetPlayerLock(player) == 1) {
+        writeInt(kLastOwnedPlayerKey, player);
+    }
+}
+
+int GameData::GetPlayingPlayer() {
+    const int chosen = GetCurrentPlayer();
+    if (GetPlayerLock(chosen) == 1) {
+        return chosen;
+    }
+    const int owned = readInt(kLastOwnedPlayerKey);
+    return GetPlayerLock(owned) == 1 ? owned : 0;
 }
 
 int GameData::GetSound() {
@@ -152,6 +166,10 @@ void GameData::SetLevel(int level) {
 
 void GameData::SetPlayerLock(int player) {
     writeInt(unlockKey(player), 1);
+    // Bought while chosen: it rides from the next run on.
+    if (player == GetCurrentPlayer()) {
+        writeInt(kLastOwnedPlayerKey, player);
+    }
 }
 
 int GameData::GetPlayerLock(int playerNum) {

@@ -27,6 +27,10 @@ class GameData {
     // The selected character, 0 to 5.
     static int GetCurrentPlayer();
     static void SetCurrentPlayer(int player);
+    // The character the play scene puts in the ball: the selected one once it is bought, else
+    // the last bought one that was selected (browsing selects locked characters too, and a
+    // character not paid for never plays).
+    static int GetPlayingPlayer();
     // 1 means sound effects are off.
     static int GetSound();
     static void SetSound(int count);

@@ -19,6 +19,7 @@
 #include "drop/run/GroundScroll.h"
 #include "drop/run/HelixContoller.h"
 #include "drop/run/LeafsHandler.h"
+#include "drop/run/LivesButton.h"
 #include "drop/run/LivesIcon.h"
 #include "drop/run/MouseDrag.h"
 #include "drop/run/PlayerController.h"
@@ -61,6 +62,7 @@
 #include "racer/menu/BIKESelection.h"
 #include "racer/menu/InappPurchases.h"
 #include "racer/menu/MainMen.h"
+#include "racer/menu/PageShade.h"
 #include "racer/menu/PageSlider.h"
 #include "racer/menu/PurchaseItems.h"
 #include "racer/menu/TotalCoins.h"
@@ -125,6 +127,7 @@ void ClassCatalog::registerAll() {
     r.of<SetPositionCoins>();
     r.of<WheelHandler>();
     r.of<LivesIcon>();
+    r.of<LivesButton>();
     r.of<RunFeedback>();
     r.of<cam>();
     r.of<camcolor>();
@@ -172,6 +175,7 @@ void ClassCatalog::registerAll() {
     r.of<MainMen>();
     r.of<PurchaseItems>();
     r.of<PageSlider>();
+    r.of<PageShade>();
     r.of<TotalCoins>();
     r.of<buyPopUP>();
     r.of<freeCoinsADpromotion>();

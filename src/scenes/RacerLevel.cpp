@@ -68,12 +68,15 @@ constexpr float kBuildingLength = 40.0f;
 // The nitrous burn: a full bar lasts 25 s; a race starts with the bought charge.
 constexpr float kNitrousBurnPerSecond = 4.0f;
 // The camera: behind and above the rider, looking a little down the road; it follows only in
-// depth, so the road stays centred and readable at speed.
+// depth, so the road stays centred and readable at speed. Each view stands far enough back for
+// the whole bike to stay in the picture at either side limit of the road, and a screen narrower
+// than 9:16 widens the view to show as much across, so a tall phone loses nothing at the sides.
 const std::vector<Vec3> kCameraOffsets = {
-    {0.0f, 7.0f, -14.0f}, {0.0f, 11.0f, -20.0f}, {0.0f, 3.5f, -7.0f}};
+    {0.0f, 10.0f, -22.0f}, {0.0f, 13.0f, -26.0f}, {0.0f, 6.5f, -23.0f}};
 const std::vector<Vec3> kCameraAngles = {
-    {15.0f, 0.0f, 0.0f}, {22.0f, 0.0f, 0.0f}, {8.0f, 0.0f, 0.0f}};
-constexpr float kFieldOfView = 68.0f;
+    {19.0f, 0.0f, 0.0f}, {25.0f, 0.0f, 0.0f}, {11.0f, 0.0f, 0.0f}};
+constexpr float kFieldOfView = 70.0f;
+constexpr float kKeepWidthAtAspect = 9.0f / 16.0f;
 // The night level's reflections: rays long enough to reach the lit fronts along the road and
 // the coins and traffic ahead, a depth test thick enough for rays that long to land, an almost
 // mirror-smooth wet road that shows them sharp (no blur), and working pictures at a third of the
@@ -314,6 +317,7 @@ SceneObject& buildCamera(World& w, const RacerLook& look, GamePlayController& ra
     auto& c = camera.add<Camera>();
     c.isMain = true;
     c.fieldOfView = kFieldOfView;
+    c.keepWidthAtAspect = kKeepWidthAtAspect;
     c.farClip = kFarClip;
     c.backgroundColor = look.skyHorizon;
     // The road under the camera stays solid.
@@ -445,9 +449,9 @@ void buildHud(World& w, SceneObject& canvas, GamePlayController& race, UIControl
     diamonds.object().get<UiRect>()->size = {180.0f, 84.0f};
     race.daimondstext = &diamonds;
     SceneKit::picture(w, "CoinIcon", top, {-480.0f, 700.0f}, {64.0f, 64.0f}, "soft_dot", kGold);
-    hud.pauseMenu = &SceneKit::label(w, "Pause", top, {470.0f, 570.0f}, "II", 44.0f,
-                                     Color(1.0f, 1.0f, 1.0f, 0.5f))
-                         .object();
+    // The holder the HUD hides when the race ends. It draws nothing: no operation pauses a
+    // race, and an icon that does nothing when tapped reads as broken.
+    hud.pauseMenu = &SceneKit::object(w, "Pause", &top, {470.0f, 570.0f, 0.0f});
     SceneKit::label(w, "SteerHint", top, {0.0f, -880.0f}, "<  TILT TO STEER  >", 34.0f,
                     Color(1.0f, 1.0f, 1.0f, 0.55f));
     // The screen's nitrous flames: a blue glow at the edges while nitrous burns.

@@ -95,6 +95,41 @@ TEST_F(GameDataTest, UnlockingACharacterTouchesOnlyItsKey) {
     EXPECT_EQ(GameData::GetPlayerLock(1), 0);
 }
 
+// Browsing stores locked characters as the choice; the ball only ever carries a bought one.
+TEST_F(GameDataTest, TheBallCarriesTheLastBoughtCharacterChosen) {
+    struct Step {
+        const char* what;
+        int choose;  // -1: buy the chosen one instead
+        int plays;
+    };
+    const std::vector<Step> steps = {
+        {"fresh install", 0, 0},
+        {"a locked choice plays 0", 5, 0},
+        {"bought 2, chosen later", 2, 2},
+        {"browsing on to a locked 3", 3, 2},
+        {"bought while chosen", -1, 3},
+        {"then a locked 4", 4, 3},
+        {"back to 0", 0, 0},
+    };
+    GameData::SetPlayerLock(2);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.choose < 0) {
+            GameData::SetPlayerLock(GameData::GetCurrentPlayer());
+        } else {
+            GameData::SetCurrentPlayer(step.choose);
+        }
+        EXPECT_EQ(GameData::GetPlayingPlayer(), step.plays);
+    }
+    // The stored choice stays as browsed.
+    GameData::SetCurrentPlayer(5);
+    EXPECT_EQ(GameData::GetCurrentPlayer(), 5);
+    EXPECT_EQ(GameData::GetPlayingPlayer(), 0);
+    GameData::SetCurrentPlayer(2);
+    GameData::SetCurrentPlayer(4);
+    EXPECT_EQ(GameData::GetPlayingPlayer(), 2);
+}
+
 TEST_F(GameDataTest, CharacterZeroIsUnlockedWhateverTheStoreHolds) {
     store.setInt("UnlockPlayer0", 0);
     EXPECT_EQ(GameData::GetPlayerLock(0), 1);

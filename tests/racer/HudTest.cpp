@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/scene/World.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text3D.h"
 #include "platform/ui/TextLabel.h"
 #include "profile/RacerData.h"
@@ -11,6 +12,7 @@
 #include "racer/hud/BIKECamera.h"
 #include "racer/hud/EndScoreDisplayer.h"
 #include "racer/hud/NitrousIndicator.h"
+#include "racer/hud/UIControl.h"
 #include "racer/hud/tweens.h"
 #include "racer/playerBIKEControl.h"
 
@@ -42,6 +44,16 @@ TEST_F(HudTest, CountersShowThreeDigitsAndWholeMetresRoundedToEven) {
     c.onFrame();
     EXPECT_EQ(c.distanceText.get()->text, "12 m");
     EXPECT_EQ(c.distext.get()->text, "12");
+}
+
+// Nothing pauses a race: an icon there would look like a control and do nothing when tapped.
+TEST_F(HudTest, ThePauseHolderDrawsNoIcon) {
+    loadLevel();
+    ASSERT_FALSE(UIControl::Static.empty());
+    SceneObject* pause = UIControl::Static->pauseMenu.get();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->getInChildren<TextLabel>(true).empty());
+    EXPECT_TRUE(pause->getInChildren<Image>(true).empty());
 }
 
 TEST_F(HudTest, TheNitrousMeterShowsItsChargeRoundedToEvenInThreeDigits) {

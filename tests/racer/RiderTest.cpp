@@ -41,7 +41,7 @@ TEST_F(RiderTest, TiltIsShapedPastATenthAndTheRiderStaysInsideItsLimitsOnTheRoad
     RigidBody& body = *rider().object().get<RigidBody>();
     body.setPosition({20.0f, 3.0f, body.position().z});
     frames(1);
-    EXPECT_FLOAT_EQ(body.position().x, 7.0f);
+    EXPECT_FLOAT_EQ(body.position().x, rider().limits[1]);
     EXPECT_FLOAT_EQ(body.position().y, 0.0f);
 }
 

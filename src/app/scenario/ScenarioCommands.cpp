@@ -6,6 +6,7 @@
 #include "app/scenario/ScenarioInputCommands.h"
 #include "app/scenario/ScenarioLookChecks.h"
 #include "app/scenario/ScenarioSetupCommands.h"
+#include "app/scenario/ScenarioVisibleCheck.h"
 #include "app/scenario/ScenarioWorldCommands.h"
 
 namespace quorvik {
@@ -20,6 +21,7 @@ const ScenarioCommands& ScenarioCommands::shared() {
         ScenarioChecks::addTo(t);
         ScenarioAppCommands::addTo(t);
         ScenarioLookChecks::addTo(t);
+        ScenarioVisibleCheck::addTo(t);
         return t;
     }();
     return table;

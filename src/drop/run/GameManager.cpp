@@ -250,7 +250,7 @@ void GameManager::ContinueDeTweenGameOver() {
     setActive(tapToPlay, true);
     if (SceneObject* ball = player.get()) {
         if (SceneObject* model =
-                ball->child(static_cast<std::size_t>(GameData::GetCurrentPlayer()))) {
+                ball->child(static_cast<std::size_t>(GameData::GetPlayingPlayer()))) {
             model->setActive(true);
         }
     }

@@ -87,7 +87,7 @@ void PlayerController::changeColor() {
 }
 
 SceneObject* PlayerController::currentModel() const {
-    return object().child(static_cast<std::size_t>(GameData::GetCurrentPlayer()));
+    return object().child(static_cast<std::size_t>(GameData::GetPlayingPlayer()));
 }
 
 void PlayerController::onFrame() {

@@ -72,7 +72,7 @@ void RunFeedback::followPower(bool wanted) {
 
 void RunFeedback::colourPieces() {
     ParticleEffect* pieces = ballPieces.get();
-    SceneObject* model = object().child(static_cast<std::size_t>(GameData::GetCurrentPlayer()));
+    SceneObject* model = object().child(static_cast<std::size_t>(GameData::GetPlayingPlayer()));
     MeshRenderer* renderer = model != nullptr ? model->get<MeshRenderer>() : nullptr;
     if (pieces == nullptr || renderer == nullptr) {
         return;

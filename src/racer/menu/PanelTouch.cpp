@@ -12,6 +12,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Ui.h"
 #include "racer/hud/SoundController.h"
 
 namespace quorvik {
@@ -40,6 +41,13 @@ std::string PanelTouch::hitName(const Behaviour& panel, const Handle<Camera>& ca
     PhysicsWorld* physics = panel.runtime().service<PhysicsWorld>();
     const Camera* cam = camera.get();
     if (input == nullptr || physics == nullptr || cam == nullptr) {
+        return {};
+    }
+    // A touch on a UI graphic (a page over the panel, or the shade behind it) is the UI's: it
+    // must not also press a panel button hidden under it.
+    if (const Ui* ui = panel.runtime().service<Ui>();
+        ui != nullptr &&
+        ui->elementAt(panel.runtime().world(), input->pointerPosition()) != nullptr) {
         return {};
     }
     const Ray ray = cam->screenPointToRay(input->pointerPosition());

@@ -34,7 +34,8 @@ class PanelTouch {
     static constexpr float kReach = 500.0f;
     static constexpr float kUnlimited = 1.0e9f;
 
-    // The name of the first collider under the pointer, or "" when the ray meets nothing.
+    // The name of the first collider under the pointer, or "" when the ray meets nothing or
+    // the pointer is on a UI graphic that takes touches.
     static std::string hitName(const Behaviour& panel, const Handle<Camera>& camera,
                                float reach = kReach);
     // Entry `index` of `textures` as the renderer's main texture.
