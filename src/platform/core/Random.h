@@ -21,6 +21,9 @@ class Random {
     float value() { return range(0.0f, 1.0f); }
 
   private:
+    // The engine's next 32 bits.
+    std::uint32_t draw();
+
     std::mt19937 engine_;
     std::uint64_t seed_ = 1;
 };
