@@ -1,3 +1,9 @@
+# The web build (emcc) takes the same targets from a prefix of its own; see scripts/web-deps.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
+
 # Every library comes from the distribution's packages; see scripts/setup.
 find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
@@ -14,6 +20,8 @@ find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+add_library(quorvik_gl INTERFACE)
+target_link_libraries(quorvik_gl INTERFACE PkgConfig::EPOXY)
 
 # The packaged BulletConfig.cmake is broken, so use the find module and wrap its variables.
 find_package(Bullet REQUIRED)
