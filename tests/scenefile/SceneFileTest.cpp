@@ -175,6 +175,9 @@ TEST_F(SceneFileTest, HostileFilesAreRefusedAtTheirPlaceAndLeaveNothing) {
              "*d" + repeat("]", 100) + "\n",
          ":2:110" + tooDeep},
         {"objects:\n" + repeat("  - {name: A}\n", 100000), ":83334:6" + tooMany},
+        {"unused: &t " + std::string(1 << 20, 't') + "\nobjects: [*t, *t, *t, *t]\n",
+         ":2:19: more than 4194304 bytes of text in the file's values (an alias counts the text "
+         "it repeats)"},
         {"objects:\n" + repeat("  - {name: A}\n", 150000),
          ": the file is 2100009 bytes, more than the 2097152 a scene file may have"},
     };

@@ -73,17 +73,22 @@ void SceneFileReader::stop(const YAML::Mark& mark, const std::string& message) {
     throw YAML::ParserException(mark, message);
 }
 
-SceneNode& SceneFileReader::place(const YAML::Mark& mark, std::size_t nodes, int height,
-                                  Slot& slot) {
-    if (static_cast<int>(stack_.size()) + height > kMaxDepth) {
+SceneNode& SceneFileReader::place(const YAML::Mark& mark, const Extent& extent, Slot& slot) {
+    if (static_cast<int>(stack_.size()) + extent.height > kMaxDepth) {
         stop(mark, fmt::format("values nested more than {} deep", kMaxDepth));
     }
-    if (nodes > kMaxNodes - nodes_) {
+    if (extent.nodes > kMaxNodes - read_.nodes) {
         stop(mark, fmt::format("more than {} values in the file (an alias counts every value it "
                                "repeats)",
                                kMaxNodes));
     }
-    nodes_ += nodes;
+    if (extent.text > kMaxText - read_.text) {
+        stop(mark, fmt::format("more than {} bytes of text in the file's values (an alias counts "
+                               "the text it repeats)",
+                               kMaxText));
+    }
+    read_.nodes += extent.nodes;
+    read_.text += extent.text;
     SceneNode* node = &root_;
     if (!stack_.empty()) {
         SceneNode& parent = *stack_.back().node;
@@ -106,50 +111,46 @@ void SceneFileReader::grow(int height) {
     }
 }
 
-void SceneFileReader::remember(YAML::anchor_t anchor, const Slot& slot, std::size_t nodes,
-                               int height, bool open) {
-    if (anchor == YAML::NullAnchor) {
-        return;
+std::size_t SceneFileReader::stepTo(const Slot& slot) {
+    if (stack_.empty()) {
+        return kRoot;
     }
-    Anchor& a = anchors_[anchor];
-    a.path.clear();
-    if (!stack_.empty()) {
-        // The root has no slot of its own; every open node below it has.
-        for (std::size_t i = 1; i < stack_.size(); ++i) {
-            a.path.push_back(stack_[i].slot);
-        }
-        a.path.push_back(slot);
-    }
-    a.nodes = nodes;
-    a.height = height;
-    a.open = open;
+    steps_.push_back({stack_.back().step, slot});
+    return steps_.size() - 1;
 }
 
-const SceneNode& SceneFileReader::find(const Anchor& anchor) const {
+const SceneNode& SceneFileReader::find(std::size_t step) const {
+    std::vector<Slot> path;
+    for (; step != kRoot; step = steps_[step].parent) {
+        path.push_back(steps_[step].slot);
+    }
     const SceneNode* node = &root_;
-    for (const Slot& slot : anchor.path) {
-        node = &(slot.key ? node->keys : node->items)[slot.index];
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+        node = &(it->key ? node->keys : node->items)[it->index];
     }
     return *node;
 }
 
 SceneNode& SceneFileReader::leaf(const YAML::Mark& mark, YAML::anchor_t anchor,
-                                 SceneNode::Kind kind) {
+                                 SceneNode::Kind kind, std::size_t text) {
+    const Extent extent{1, text, 1};
     Slot slot;
-    SceneNode& node = place(mark, 1, 1, slot);
+    SceneNode& node = place(mark, extent, slot);
     node.kind = kind;
-    remember(anchor, slot, 1, 1, false);
+    if (anchor != YAML::NullAnchor) {
+        anchors_[anchor] = {stepTo(slot), extent, false};
+    }
     grow(1);
     return node;
 }
 
 void SceneFileReader::OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) {
-    leaf(mark, anchor, SceneNode::Kind::Null);
+    leaf(mark, anchor, SceneNode::Kind::Null, 0);
 }
 
 void SceneFileReader::OnScalar(const YAML::Mark& mark, const std::string& tag,
                                YAML::anchor_t anchor, const std::string& value) {
-    SceneNode& node = leaf(mark, anchor, SceneNode::Kind::Scalar);
+    SceneNode& node = leaf(mark, anchor, SceneNode::Kind::Scalar, value.size());
     node.text = value;
     // The parser tags a quoted scalar "!" and a plain one "?".
     node.quoted = tag == "!";
@@ -164,32 +165,36 @@ void SceneFileReader::OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) {
     if (a.open) {
         stop(mark, "an alias inside its own anchor's value would repeat it without end");
     }
+    const Extent extent = a.extent;
     // Copied before its place is made: making it may move the vector that holds the original.
-    SceneNode copy = find(a);
+    SceneNode copy = find(a.step);
     Slot slot;
-    place(mark, a.nodes, a.height, slot) = std::move(copy);
-    grow(a.height);
+    place(mark, extent, slot) = std::move(copy);
+    grow(extent.height);
 }
 
 void SceneFileReader::open(const YAML::Mark& mark, YAML::anchor_t anchor, SceneNode::Kind kind) {
-    const std::size_t before = nodes_;
+    const Extent before = read_;
     Slot slot;
-    SceneNode& node = place(mark, 1, 1, slot);
+    SceneNode& node = place(mark, {1, 0, 1}, slot);
     node.kind = kind;
-    remember(anchor, slot, 0, 0, true);
-    stack_.push_back({&node, slot, before, 0, anchor});
+    const std::size_t step = stepTo(slot);
+    if (anchor != YAML::NullAnchor) {
+        anchors_[anchor] = {step, {}, true};
+    }
+    stack_.push_back({&node, step, before, 0, anchor});
 }
 
 void SceneFileReader::close() {
     const Open done = stack_.back();
+    stack_.pop_back();
     const int height = done.height + 1;
     if (done.anchor != YAML::NullAnchor) {
-        Anchor& a = anchors_[done.anchor];
-        a.nodes = nodes_ - done.firstNode;
-        a.height = height;
-        a.open = false;
+        anchors_[done.anchor] = {
+            done.step,
+            {read_.nodes - done.before.nodes, read_.text - done.before.text, height},
+            false};
     }
-    stack_.pop_back();
     grow(height);
 }
 
