@@ -25,8 +25,8 @@ namespace quorvik {
 // values or kMaxText bytes of text; an alias counts every value and byte it repeats (a few lines
 // of aliases can stand for billions of values), and an alias inside its own anchor's value, which
 // would repeat forever, is refused.
-// The bounds are far above what the real files need (the largest is 43 KB, 4,216 values, 16
-// deep), and named in docs/scenes.md.
+// The bounds are far above what the real files need (the largest is 43 KB, with 4,216 values,
+// 20 KB of text, 16 deep), and named in docs/scenes.md.
 class SceneFileReader : private YAML::EventHandler {
   public:
     static constexpr std::uintmax_t kMaxBytes = 2 * 1024 * 1024;
