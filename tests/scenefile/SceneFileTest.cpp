@@ -1,5 +1,6 @@
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Registry.h"
@@ -131,6 +132,81 @@ TEST_F(SceneFileTest, BrokenFilesNameTheirPlaceAndLeaveNothingAlive) {
         EXPECT_EQ(world().objectCount(), 0u);
         EXPECT_EQ(Linker::created, 0);
     }
+}
+
+std::string repeat(std::string_view piece, int times) {
+    std::string out;
+    out.reserve(piece.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i) {
+        out += piece;
+    }
+    return out;
+}
+
+TEST_F(SceneFileTest, HostileFilesAreRefusedAtTheirPlaceAndLeaveNothing) {
+    // Each level repeats the one before ten times: 10^10 values in ten short lines.
+    std::string bomb = "unused:\n  l0: &l0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int i = 1; i < 10; ++i) {
+        const std::string alias = "*l" + std::to_string(i - 1);
+        bomb += "  l" + std::to_string(i) + ": &l" + std::to_string(i) + " [" +
+                repeat(alias + ", ", 9) + alias + "]\n";
+    }
+    bomb += "objects:\n  - name: A\n";
+    const int deep = 10000;
+    const std::string tooDeep = ": values nested more than 256 deep";
+    const std::string tooMany =
+        ": more than 250000 values in the file (an alias counts every value it repeats)";
+    const std::string cycle =
+        ": an alias inside its own anchor's value would repeat it without end";
+    struct Case {
+        std::string text;
+        std::string where;
+    };
+    const std::vector<Case> cases = {
+        {"objects: &s [*s]\n", ":1:14" + cycle},
+        {"objects:\n  - name: A\n  - &o {name: B, children: [*o]}\n", ":3:29" + cycle},
+        {bomb, ":7:17" + tooMany},
+        {"objects: " + repeat("[{name: A, children: ", deep) + "[]" + repeat("}]", deep) + "\n",
+         ":1:2678" + tooDeep},
+        {"objects: " + repeat("[", deep) + repeat("]", deep) + "\n", ":1:265" + tooDeep},
+        {"objects: " + repeat("{a: ", deep) + "x" + repeat("}", deep) + "\n", ":1:1027" + tooDeep},
+        // Neither is deep where it is written; the alias puts one inside the other.
+        {"unused: &d " + repeat("[", 200) + repeat("]", 200) + "\nobjects: " + repeat("[", 100) +
+             "*d" + repeat("]", 100) + "\n",
+         ":2:110" + tooDeep},
+        {"objects:\n" + repeat("  - {name: A}\n", 100000), ":83334:6" + tooMany},
+        {"unused: &t " + std::string(1 << 20, 't') + "\nobjects: [*t, *t, *t, *t]\n",
+         ":2:19: more than 4194304 bytes of text in the file's values (an alias counts the text "
+         "it repeats)"},
+        {"objects:\n" + repeat("  - {name: A}\n", 150000),
+         ": the file is 2100009 bytes, more than the 2097152 a scene file may have"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        EXPECT_EQ(build(c.text), path("s.yaml") + c.where);
+        EXPECT_EQ(world().find("A"), nullptr);
+        runtime->frame();
+        EXPECT_EQ(world().objectCount(), 0u);
+    }
+}
+
+TEST_F(SceneFileTest, AliasesRepeatTheirAnchorsValues) {
+    // Copies of a value that stands earlier in the same list, whose items move as it grows.
+    ASSERT_EQ(build("objects:\n"
+                    "  - &a {name: A, tag: Player, position: [1, 2, 3]}\n"
+                    "  - name: B\n"
+                    "    children: [&k {name: K}, *k, *k, *k, *k, *a]\n"
+                    "  - *a\n"),
+              "");
+    SceneObject* b = world().find("B");
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->childCount(), 6u);
+    EXPECT_EQ(b->child(4)->name(), "K");
+    SceneObject* copy = b->child(5);
+    EXPECT_EQ(copy->name(), "A");
+    EXPECT_EQ(copy->tag(), "Player");
+    EXPECT_EQ(copy->transform().localPosition(), (Vec3{1, 2, 3}));
+    EXPECT_EQ(world().objectCount(), 9u);
 }
 
 TEST_F(SceneFileTest, ReferencesReachForwardAcrossChildrenAndIntoTemplates) {

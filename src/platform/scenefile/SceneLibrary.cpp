@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
 #include "platform/scenefile/SceneFileBuilder.h"
+#include "platform/scenefile/SceneFileReader.h"
 
 #ifndef QUORVIK_SCENES_DIR
 #define QUORVIK_SCENES_DIR "scenes"
@@ -79,25 +78,13 @@ std::shared_ptr<const SceneLibrary::Parsed> SceneLibrary::parse(const std::files
     if (auto it = parsed_.find(key); it != parsed_.end() && it->second->stamp == stamp) {
         return it->second;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error.message = "cannot read the file";
+    auto parsed = std::make_shared<Parsed>();
+    if (!SceneFileReader::readFile(path, parsed->root, error)) {
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    try {
-        auto parsed = std::make_shared<Parsed>();
-        parsed->root = SceneNode::fromYaml(YAML::Load(text.str()));
-        parsed->stamp = stamp;
-        parsed_[key] = parsed;
-        return parsed;
-    } catch (const YAML::Exception& e) {
-        error.line = e.mark.is_null() ? 0 : e.mark.line + 1;
-        error.column = e.mark.is_null() ? 0 : e.mark.column + 1;
-        error.message = e.msg;
-        return nullptr;
-    }
+    parsed->stamp = stamp;
+    parsed_[key] = parsed;
+    return parsed;
 }
 
 void SceneLibrary::defineGenerator(std::string name, SceneGenerator generator) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <yaml-cpp/yaml.h>
-
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -49,8 +47,8 @@ class SceneLibrary {
     const std::set<std::string, std::less<>>& templateNames();
 
     using Parsed = ParsedSceneFile;
-    // The parsed document of `path`, or nullptr with `error` set (a syntax error names its
-    // line and column).
+    // The parsed document of `path`, or nullptr with `error` set (a syntax error, or a file
+    // beyond SceneFileReader's bounds, names its line and column).
     std::shared_ptr<const Parsed> parse(const std::filesystem::path& path, SceneFileError& error);
     // Forgets every parsed file, so that the next build reads them all again.
     void forget() { parsed_.clear(); }

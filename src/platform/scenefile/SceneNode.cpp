@@ -59,44 +59,4 @@ SceneNode& SceneNode::set(std::string key, SceneNode value) {
     return items.back();
 }
 
-SceneNode SceneNode::fromYaml(const YAML::Node& node) {
-    SceneNode out;
-    const YAML::Mark mark = node.Mark();
-    if (!mark.is_null()) {
-        out.line = mark.line + 1;
-        out.column = mark.column + 1;
-    }
-    switch (node.Type()) {
-        case YAML::NodeType::Undefined:
-            out.kind = Kind::Missing;
-            break;
-        case YAML::NodeType::Null:
-            out.kind = Kind::Null;
-            break;
-        case YAML::NodeType::Scalar:
-            out.kind = Kind::Scalar;
-            out.text = node.Scalar();
-            // yaml-cpp tags a quoted scalar "!" and a plain one "?".
-            out.quoted = node.Tag() == "!";
-            break;
-        case YAML::NodeType::Sequence:
-            out.kind = Kind::List;
-            out.items.reserve(node.size());
-            for (const auto& item : node) {
-                out.items.push_back(fromYaml(item));
-            }
-            break;
-        case YAML::NodeType::Map:
-            out.kind = Kind::Map;
-            out.keys.reserve(node.size());
-            out.items.reserve(node.size());
-            for (const auto& entry : node) {
-                out.keys.push_back(fromYaml(entry.first));
-                out.items.push_back(fromYaml(entry.second));
-            }
-            break;
-    }
-    return out;
-}
-
 }  // namespace quorvik

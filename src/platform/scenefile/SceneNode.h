@@ -1,7 +1,5 @@
 #pragma once
 
-#include <yaml-cpp/yaml.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +8,8 @@ namespace quorvik {
 
 // A parsed value of a scene file in a compact form of our own: a scalar's text, a list, or a
 // map with its keys in the order written, each with the line and column where it stands (0
-// for values a generator made). Files are turned into these once per parse, so that building
-// a scene again only walks plain vectors.
+// for values a generator made). Files are turned into these once per parse (SceneFileReader), so
+// that building a scene again only walks plain vectors.
 struct SceneNode {
     enum class Kind { Missing, Null, Scalar, List, Map };
 
@@ -49,7 +47,6 @@ struct SceneNode {
     // The value of `key`, added as `initial` when the map has none.
     SceneNode& at(std::string_view key, SceneNode initial);
 
-    static SceneNode fromYaml(const YAML::Node& node);
     static const SceneNode& missing();
 };
 
