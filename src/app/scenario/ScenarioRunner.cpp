@@ -121,6 +121,12 @@ bool ScenarioRunner::load(const fs::path& file) {
         errors_.push_back(fileName_ + ": is a folder, not a scenario file");
         return false;
     }
+    // A pipe or a device would hold the run on its first read, waiting for a writer.
+    if (fs::exists(file, ec) && !fs::is_regular_file(file, ec)) {
+        errors_.push_back(fileName_ +
+                          ": is not a plain file (a pipe or a device), not a scenario file");
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         errors_.push_back(fileName_ + ": cannot be read");
