@@ -283,6 +283,9 @@ void addLog(ScenarioCommands& t) {
             for (std::size_t i = r.logCursor; i < lines.size(); ++i) {
                 if (lines[i].text == a[0].text) {
                     r.logCursor = i + 1;
+                    if (lines[i].level == LogLevel::Error) {
+                        r.errorExpected(a[0].text, false);
+                    }
                     return holds(true, {});
                 }
             }
@@ -311,9 +314,13 @@ void addLog(ScenarioCommands& t) {
             }
             return e.empty() ? ScenarioArgs::wholeNumber(a[2]) : e;
         },
-        [](ScenarioRunner&, const Words& a) {
+        [](ScenarioRunner& r, const Words& a) {
             const int n = static_cast<int>(Log::count(a[0].text));
-            return holds(ScenarioCompare::compare(n, a[1], a[2]), std::to_string(n) + " times");
+            const bool ok = ScenarioCompare::compare(n, a[1], a[2]);
+            if (ok) {
+                r.errorExpected(a[0].text, true);
+            }
+            return holds(ok, std::to_string(n) + " times");
         });
 }
 
