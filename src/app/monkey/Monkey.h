@@ -16,8 +16,13 @@ namespace quorvik {
 // and fills, video results, online and clock changes, push messages, store writes of extreme
 // values, calls of described operations with small arguments), run by the scenario runner.
 //
-// Output: a line for each event that threw, a summary, then "N passed, N failed" (failed: the
-// events that threw). Exit status 0 when none threw, 1 otherwise, 2 when the run cannot start.
+// Output: a line for each event that threw ("THROWN event N: ...") or logged an error line
+// ("ERROR event N: ..."), a summary, then "N passed, N failed" (failed: those events). Error
+// lines that answer the monkey's own faults do not count, and the summary says how many there
+// were: the games' line for an ad that failed to show (only the monkey's fills, results and ad
+// events make the sandbox fail), and a line of a `call` event that quotes the text argument
+// the monkey made up (a show result "banana" refused). Exit status 0 when no event failed, 1
+// otherwise, 2 when the run cannot start.
 class Monkey {
   public:
     struct Options {
@@ -43,6 +48,11 @@ class Monkey {
     std::string storeWrite();
     std::string call();
 
+    // The error lines logged since the last look.
+    std::vector<std::string> newErrors();
+    // An error line that answers a fault the current event made on purpose.
+    bool provoked(const std::string& text) const;
+
     int between(int low, int high);
     double between(double low, double high);
     template <typename T>
@@ -61,6 +71,9 @@ class Monkey {
     std::vector<std::string> sceneWords_;
     std::size_t nextScene_ = 0;
     std::vector<int> scenesSeen_;
+    std::uint64_t logSeen_ = 0;
+    // The quoted text argument of the current event's call, if it has one.
+    std::string calledWith_;
 };
 
 }  // namespace quorvik
