@@ -91,7 +91,7 @@ int Monkey::run(const Options& options) {
         }
         bool faulty = threw;
         for (const std::string& text : newErrors()) {
-            if (provoked(text)) {
+            if (answersOwnFault(text, calledWith_)) {
                 ++provokedErrors;
                 continue;
             }
@@ -131,7 +131,7 @@ int Monkey::run(const Options& options) {
     return failed > 0 ? 1 : 0;
 }
 
-bool Monkey::provoked(const std::string& text) const {
+bool Monkey::answersOwnFault(const std::string& text, const std::string& calledWith) {
     // What the games log when an ad network fails to show: the monkey's fills, results and
     // events are the only failures the sandbox has.
     static const std::vector<std::string> kNetworkFailures = {"The ad failed to be shown."};
@@ -140,7 +140,7 @@ bool Monkey::provoked(const std::string& text) const {
         return true;
     }
     // An operation refusing the text the monkey made up for it names that text.
-    return !calledWith_.empty() && text.find(calledWith_) != std::string::npos;
+    return !calledWith.empty() && text.find(calledWith) != std::string::npos;
 }
 
 std::vector<std::string> Monkey::newErrors() {

@@ -35,6 +35,10 @@ class Monkey {
 
     int run(const Options& options);
 
+    // Whether an error line answers a fault the monkey made on purpose; `calledWith` is the
+    // quoted text argument of the event's call (empty for any other event).
+    static bool answersOwnFault(const std::string& text, const std::string& calledWith);
+
   private:
     std::string nextEvent();
     std::string frames();
@@ -50,8 +54,6 @@ class Monkey {
 
     // The error lines logged since the last look.
     std::vector<std::string> newErrors();
-    // An error line that answers a fault the current event made on purpose.
-    bool provoked(const std::string& text) const;
 
     int between(int low, int high);
     double between(double low, double high);
