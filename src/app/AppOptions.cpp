@@ -29,26 +29,6 @@ bool plainDecimal(std::string_view text) {
     return whole.size() + fraction.size() > 0 && digits(whole) && digits(fraction);
 }
 
-// CLI11 would read "-1" as a huge seed and a count past 64 bits as the largest one: every
-// number here must be written plainly and fit.
-CLI::Validator wholeNumber(bool positive) {
-    return CLI::Validator(
-        [positive](std::string& text) -> std::string {
-            std::uint64_t value = 0;
-            const char* end = text.data() + text.size();
-            const auto r = std::from_chars(text.data(), end, value);
-            if (text.empty() || r.ec != std::errc() || r.ptr != end) {
-                return std::string("a whole number from ") + (positive ? "1" : "0") +
-                       " to 18446744073709551615 is expected, not " + text;
-            }
-            if (positive && value == 0) {
-                return "a whole number above 0 is expected";
-            }
-            return {};
-        },
-        positive ? "POSITIVE" : "UINT");
-}
-
 // "--frames 0" and the like: the option's own rule in plain words, before the parser's
 // general message. Texts that are no number are left to the parser.
 std::string zeroCount(int argc, char** argv) {
@@ -165,6 +145,26 @@ std::vector<std::string> givenOptions(const CLI::App& cli) {
         }
     }
     return given;
+}
+
+// CLI11 would read "-1" as a huge seed and a count past 64 bits as the largest one: every
+// number here must be written plainly and fit.
+CLI::Validator wholeNumber(bool positive) {
+    return CLI::Validator(
+        [positive](std::string& text) -> std::string {
+            std::uint64_t value = 0;
+            const char* end = text.data() + text.size();
+            const auto r = std::from_chars(text.data(), end, value);
+            if (text.empty() || r.ec != std::errc() || r.ptr != end) {
+                return std::string("a whole number from ") + (positive ? "1" : "0") +
+                       " to 18446744073709551615 is expected, not " + text;
+            }
+            if (positive && value == 0) {
+                return "a whole number above 0 is expected";
+            }
+            return {};
+        },
+        positive ? "POSITIVE" : "UINT");
 }
 
 // Game seconds of a demo: a plain decimal number above 0 and at most a day.
