@@ -2,13 +2,32 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
+#include <vector>
 
 namespace quorvik {
 
 namespace {
+
+// Digits with at most one decimal point, and a leading minus: the one way a number of seconds
+// is written (no exponent, no hexadecimal, no blanks), as counts are written in plain digits.
+bool plainDecimal(std::string_view text) {
+    if (text.starts_with('-')) {
+        text.remove_prefix(1);
+    }
+    const auto point = text.find('.');
+    const auto digits = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    return whole.size() + fraction.size() > 0 && digits(whole) && digits(fraction);
+}
 
 // "--frames 0" and the like: the option's own rule in plain words, before the parser's
 // general message. Texts that are no number are left to the parser.
@@ -34,7 +53,7 @@ std::string zeroCount(int argc, char** argv) {
             const std::string text(value);
             char* end = nullptr;
             const double number = std::strtod(text.c_str(), &end);
-            if (!text.empty() && end == text.c_str() + text.size() && number <= 0.0) {
+            if (plainDecimal(text) && end == text.c_str() + text.size() && number <= 0.0) {
                 return rule.message;
             }
         }
@@ -52,23 +71,43 @@ bool digitsBySide(const std::string& text) {
            digits(std::string_view(text).substr(x + 1));
 }
 
+// A run of its own that only some options act on: the first one given (in this order, which is
+// main's) decides the run, and every other option given would be ignored.
+struct Mode {
+    const char* option;
+    const char* why;
+    std::vector<std::string_view> acting;
+};
+
+const std::vector<Mode>& modes() {
+    static const std::vector<Mode> kModes = {
+        {"--describe", "it describes classes and exits", {}},
+        {"--schema", "it prints the schema and exits", {}},
+        {"--check-scenes", "it checks the scene files and exits", {}},
+        {"--monkey",
+         "the monkey makes its own events, headless",
+         {"--seed", "--data-dir", "--headless"}},
+        {"--scenario", "the scenario sets its own run up", {"--seed", "--data-dir", "--headless"}},
+    };
+    return kModes;
+}
+
 // An option that the chosen mode would silently ignore; empty when every one given acts.
-std::string unusedOption(const AppOptions& o, bool sizeGiven) {
-    if (!o.scenario.empty()) {
-        const std::pair<bool, const char*> ignored[] = {{o.frames.has_value(), "--frames"},
-                                                        {o.seconds.has_value(), "--seconds"},
-                                                        {!o.demo.empty(), "--demo"},
-                                                        {!o.screenshot.empty(), "--screenshot"},
-                                                        {!o.scene.empty(), "--scene"},
-                                                        {!o.ads.empty(), "--ads"},
-                                                        {sizeGiven, "--size"},
-                                                        {!o.record.empty(), "--record"}};
-        for (const auto& [given, name] : ignored) {
-            if (given) {
-                return std::string(name) +
-                       " does nothing with --scenario (the scenario sets its own run up)";
+std::string unusedOption(const AppOptions& o, const std::vector<std::string>& given) {
+    const auto wasGiven = [&](std::string_view name) {
+        return std::find(given.begin(), given.end(), name) != given.end();
+    };
+    for (const Mode& mode : modes()) {
+        if (!wasGiven(mode.option)) {
+            continue;
+        }
+        for (const std::string& name : given) {
+            if (name != mode.option &&
+                std::find(mode.acting.begin(), mode.acting.end(), name) == mode.acting.end()) {
+                return name + " does nothing with " + mode.option + " (" + mode.why + ")";
             }
         }
+        return {};
     }
     if (!o.record.empty() && o.headless) {
         return "--record records a session in the window: not with --headless";
@@ -77,6 +116,35 @@ std::string unusedOption(const AppOptions& o, bool sizeGiven) {
         return "--seconds does nothing without --demo (use --frames N to bound a run)";
     }
     return {};
+}
+
+// An option given an empty text ("--data-dir ''" would fall back to the player's own profile):
+// its name, or an empty text when every value has something in it.
+std::string emptyValue(const CLI::App& cli, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        for (const CLI::Option* option : cli.get_options()) {
+            if (option->get_expected_max() == 0) {
+                continue;
+            }
+            const std::string name = option->get_name();
+            if ((word == name && i + 1 < argc && argv[i + 1][0] == '\0') || word == name + "=") {
+                return name;
+            }
+        }
+    }
+    return {};
+}
+
+// The names of the options on the command line, in the order they are declared.
+std::vector<std::string> givenOptions(const CLI::App& cli) {
+    std::vector<std::string> given;
+    for (const CLI::Option* option : cli.get_options()) {
+        if (option->count() > 0) {
+            given.push_back(option->get_name());
+        }
+    }
+    return given;
 }
 
 // CLI11 would read "-1" as a huge seed and a count past 64 bits as the largest one: every
@@ -99,17 +167,17 @@ CLI::Validator wholeNumber(bool positive) {
         positive ? "POSITIVE" : "UINT");
 }
 
-// Game seconds of a demo: a number (not NaN or infinity) above 0 and at most a day.
+// Game seconds of a demo: a plain decimal number above 0 and at most a day.
 CLI::Validator demoLength() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
             char* end = nullptr;
             const double value = std::strtod(text.c_str(), &end);
-            if (text.empty() || end != text.c_str() + text.size() || !(value > 0.0) ||
+            if (!plainDecimal(text) || end != text.c_str() + text.size() || !(value > 0.0) ||
                 value > AppOptions::kLongestDemoSeconds) {
-                return "seconds above 0 and at most " +
+                return "a plain decimal number of seconds above 0 and at most " +
                        std::to_string(static_cast<int>(AppOptions::kLongestDemoSeconds)) +
-                       " are expected, not " + text;
+                       " is expected, not " + text;
             }
             return {};
         },
@@ -163,6 +231,11 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
                  "Print every class's fields and operations (the schema of the scene files)");
     cli.add_flag("--check-scenes", out.checkScenes,
                  "Build every scene and template file, print what is wrong; exit 0, or 2");
+    if (const std::string name = emptyValue(cli, argc, argv); !name.empty()) {
+        std::cerr << "quorvik: " << name << " needs a value, not an empty text\n";
+        exitCode = 2;
+        return false;
+    }
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -183,7 +256,7 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
         exitCode = 2;
         return false;
     }
-    if (const std::string unused = unusedOption(out, !size.empty()); !unused.empty()) {
+    if (const std::string unused = unusedOption(out, givenOptions(cli)); !unused.empty()) {
         std::cerr << "quorvik: " << unused << "\n";
         exitCode = 2;
         return false;

@@ -56,11 +56,87 @@ TEST(AppOptionsTest, RefusedCommandLinesSayWhyInPlainWords) {
     }
 }
 
+// An empty text would quietly mean the default (for --data-dir, the player's own profile).
+TEST(AppOptionsTest, EmptyValuesAreRefusedNamingTheOption) {
+    for (const char* option : {"--data-dir", "--scenario", "--scene", "--size", "--ads",
+                               "--describe", "--screenshot", "--record"}) {
+        for (const std::vector<std::string>& words :
+             {std::vector<std::string>{option, ""},
+              std::vector<std::string>{option + std::string("=")}}) {
+            const Parsed p = parse(words);
+            EXPECT_FALSE(p.run) << option;
+            EXPECT_EQ(p.exitCode, 2) << option;
+            EXPECT_EQ(p.message,
+                      "quorvik: " + std::string(option) + " needs a value, not an empty text\n");
+        }
+    }
+}
+
+// The run an option chooses ignores the options of another; each such pair is refused.
+TEST(AppOptionsTest, OptionsOfAnotherModeAreRefusedNamingBoth) {
+    struct Case {
+        std::vector<std::string> words;
+        const char* message;
+    };
+    const char* monkey =
+        " does nothing with --monkey (the monkey makes its own events, headless)\n";
+    const char* check = " does nothing with --check-scenes (it checks the scene files and exits)\n";
+    const std::vector<Case> cases = {
+        {{"--scenario", "f.scn", "--monkey", "5"}, "--scenario"},
+        {{"--monkey", "5", "--demo", "drop"}, "--demo"},
+        {{"--monkey", "5", "--frames", "3"}, "--frames"},
+        {{"--monkey", "5", "--scene", "8"}, "--scene"},
+        {{"--monkey", "5", "--ads", "none"}, "--ads"},
+        {{"--monkey", "5", "--record", "f.scn"}, "--record"},
+        {{"--check-scenes", "--demo", "drop"}, "--demo"},
+        {{"--check-scenes", "--frames", "3"}, "--frames"},
+    };
+    for (const Case& c : cases) {
+        const Parsed p = parse(c.words);
+        EXPECT_FALSE(p.run) << c.words[0] << " " << c.message;
+        EXPECT_EQ(p.exitCode, 2);
+        EXPECT_EQ(p.message, "quorvik: " + std::string(c.message) +
+                                 (c.words[0] == "--check-scenes" ? check : monkey));
+    }
+    const Case others[] = {
+        {{"--describe", "Ball", "--frames", "2"},
+         "quorvik: --frames does nothing with --describe (it describes classes and exits)\n"},
+        {{"--schema", "--describe"},
+         "quorvik: --schema does nothing with --describe (it describes classes and exits)\n"},
+        {{"--scenario", "f.scn", "--no-effects"},
+         "quorvik: --no-effects does nothing with --scenario (the scenario sets its own run up)\n"},
+    };
+    for (const Case& c : others) {
+        const Parsed p = parse(c.words);
+        EXPECT_FALSE(p.run);
+        EXPECT_EQ(p.exitCode, 2);
+        EXPECT_EQ(p.message, c.message);
+    }
+}
+
+// Counts and seconds are written the same way: plain decimal digits.
+TEST(AppOptionsTest, NumbersArePlainDecimals) {
+    for (const char* seconds : {"0x1p3", "1e3", " 5", "5 ", "+5", "1.2.3", "."}) {
+        const Parsed p = parse({"--demo", "drop", "--seconds", seconds});
+        EXPECT_FALSE(p.run) << seconds;
+        EXPECT_EQ(p.exitCode, 2) << seconds;
+    }
+    EXPECT_FALSE(parse({"--frames", "0x10"}).run);
+    EXPECT_TRUE(parse({"--demo", "drop", "--seconds", "8"}).run);
+    EXPECT_TRUE(parse({"--demo", "drop", "--seconds", ".5"}).run);
+}
+
 TEST(AppOptionsTest, OptionsThatActInTheirModeAreAccepted) {
     for (const std::vector<std::string>& words : {
              std::vector<std::string>{"--demo", "drop", "--headless", "--seconds", "0.5"},
              std::vector<std::string>{"--scenario", "a.scn", "--seed", "4", "--data-dir", "d"},
              std::vector<std::string>{"--frames", "3", "--size", "16384x1", "--screenshot", "f"},
+             std::vector<std::string>{"--monkey", "9", "--seed", "2", "--data-dir", "d",
+                                      "--headless"},
+             std::vector<std::string>{"--describe"},
+             std::vector<std::string>{"--describe", "Ball"},
+             std::vector<std::string>{"--schema"},
+             std::vector<std::string>{"--check-scenes"},
          }) {
         const Parsed p = parse(words);
         EXPECT_TRUE(p.run) << p.message;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Command lines the app must refuse (exit 2, a message, nothing run) or report as failed (exit 1).
+# The rules themselves are tabled in tests/app/AppOptionsTest.cpp; these run the binary.
 # Usage: check-options.sh QUORVIK_BINARY DATA_FOLDER
 set -u
 app="$1"
@@ -30,6 +31,12 @@ expect_exit 2 --headless --data-dir "$data" --frames 1 --scene 4294967304
 expect_exit 2 --headless --data-dir "$data" --frames 1 --seed -1
 expect_exit 2 --scenario "$data"
 expect_exit 2 --scenario /dev/zero
+rm -f "$data.fifo" && mkfifo "$data.fifo" && expect_exit 2 --scenario "$data.fifo"
+rm -f "$data.fifo"
+# An empty folder name would be the player's own profile; options of another mode do nothing.
+expect_exit 2 --headless --frames 1 --data-dir ""
+expect_exit 2 --scenario "$scn" --monkey 5
+expect_exit 2 --monkey 5 --data-dir "$data" --frames 3
 head -c 70000 /dev/zero | tr '\0' x > "$scn"
 expect_exit 2 --scenario "$scn"
 expect_exit 0 --headless --data-dir "$data" --frames 2 --seed 18446744073709551615 --scene 9

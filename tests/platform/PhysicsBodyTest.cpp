@@ -91,6 +91,19 @@ TEST_F(PhysicsBodyTest, ABodyRestingOnTheGroundKeepsItsContactWhenItFallsAsleep)
     EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.02f);
 }
 
+// As a scenario's `set` does: a body made kinematic by name stops falling at once.
+TEST_F(PhysicsBodyTest, BodyFieldsWrittenByNameReachThePhysicsWorldAtOnce) {
+    SceneObject& crate = ball("crate", {0, 10, 0}, 0.5f, false, false);
+    const ClassInfo& info = crate.get<RigidBody>()->classInfo();
+    ASSERT_TRUE(info.findField("useGravity")->write(crate.get<RigidBody>(), -1, true));
+    runtime->runFrames(30);
+    const float fallen = crate.transform().position().y;
+    EXPECT_LT(fallen, 9.0f);
+    ASSERT_TRUE(info.findField("isKinematic")->write(crate.get<RigidBody>(), -1, true));
+    runtime->runFrames(30);
+    EXPECT_FLOAT_EQ(crate.transform().position().y, fallen);
+}
+
 TEST_F(PhysicsBodyTest, ForcesAndVelocitiesSetInThePhysicsStepActInThatStep) {
     SceneObject& ballObject = ball("ball", {0, 10, 0}, 0.5f, false, false);
     ballObject.add<Pusher>().acceleration = {0, -9.8f, 0};

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "PhysicsFixture.h"
+#include "platform/core/ClassInfo.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/ConvexHullCollider.h"
 
@@ -157,6 +158,49 @@ TEST_F(PhysicsRaycastTest, AZeroDirectionHitsNothingAndSaysWhy) {
     wall("wall", {0, 0, 0}, {2, 2, 2});
     EXPECT_FALSE(physics.raycast({0, 0, -5}, {0, 0, 0}).has_value());
     EXPECT_TRUE(Log::contains("A ray cast needs a finite, non-zero direction; it hits nothing"));
+}
+
+// A scenario's `set` writes a collider's fields by name on a live collider: the physics world
+// must take the new shape at once, as a call of the setter would give it.
+TEST_F(PhysicsRaycastTest, ColliderFieldsWrittenByNameReachThePhysicsWorldAtOnce) {
+    using Add = Behaviour& (*)(SceneObject&);
+    const Add sphere = [](SceneObject& o) -> Behaviour& { return o.add<SphereCollider>(); };
+    const Add box = [](SceneObject& o) -> Behaviour& { return o.add<BoxCollider>(); };
+    const Add capsule = [](SceneObject& o) -> Behaviour& { return o.add<CapsuleCollider>(); };
+    struct Case {
+        Add add;
+        const char* field;
+        Value value;
+        float distance;  // from 10 above the object, straight down; negative: nothing hit
+    };
+    const Case cases[] = {
+        {sphere, "radius", 2.0f, 8.0f},
+        {sphere, "center", Vec3(0, 3, 0), 6.5f},
+        {box, "size", Vec3(4, 4, 4), 8.0f},
+        {box, "center", Vec3(0, 3, 0), 6.5f},
+        {capsule, "height", 6.0f, 7.0f},
+        {capsule, "radius", 2.0f, 8.0f},  // a capsule is at least a ball
+        {capsule, "direction", 0, 9.5f},  // along x
+        {sphere, "isTrigger", true, -1.0f},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        x += 10;
+        SceneObject& o = world().create("probe");
+        o.transform().setPosition({x, 0, 0});
+        Behaviour& collider = c.add(o);
+        SCOPED_TRACE(testing::Message() << collider.classInfo().name() << "." << c.field);
+        ASSERT_TRUE(physics.raycast({x, 10, 0}, {0, -1, 0}, PhysicsWorld::kUnlimited, false));
+
+        ASSERT_TRUE(collider.classInfo().findField(c.field)->write(&collider, -1, c.value));
+        const auto hit = physics.raycast({x, 10, 0}, {0, -1, 0}, PhysicsWorld::kUnlimited, false);
+        if (c.distance < 0) {
+            EXPECT_FALSE(hit.has_value());
+        } else {
+            ASSERT_TRUE(hit.has_value());
+            EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+        }
+    }
 }
 
 }  // namespace

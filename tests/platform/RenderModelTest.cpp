@@ -59,7 +59,13 @@ TEST_F(RenderModelTest, OwnMaterialIsACopyMadeOnFirstUse) {
     mine.setSharedMaterial(glow);
     EXPECT_FALSE(mine.ownsMaterial());
     EXPECT_EQ(mine.sharedMaterial(), glow);
-    EXPECT_NE(&mine.material(), &own);
+    // The next use copies the shared material afresh: the dropped copy's tint is gone. (Its
+    // address may well be reused for the new copy, so only values tell them apart.)
+    Material& fresh = mine.material();
+    EXPECT_TRUE(mine.ownsMaterial());
+    EXPECT_NE(&fresh, glow.get());
+    EXPECT_EQ(fresh.color("_GlowColor"), Color(0, 0, 1));
+    EXPECT_EQ(fresh.textureOffset("_MainTex"), Vec2::zero());
 
     // A slot that does not exist is reported and slot 0 serves.
     EXPECT_EQ(&mine.material(3), &mine.material(0));

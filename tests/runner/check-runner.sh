@@ -25,5 +25,6 @@ expect_run() {  # name, expected exit status
 expect_run passing 0
 expect_run failing 1
 expect_run errors 2
-echo "3 runs checked, $failures failed"
+expect_run logged_errors 1
+echo "4 runs checked, $failures failed"
 [ "$failures" -eq 0 ]

@@ -69,9 +69,13 @@ int Monkey::run(const Options& options) {
     std::shuffle(sceneWords_.begin(), sceneWords_.end(), random_);
 
     std::uint64_t thrown = 0;
+    std::uint64_t erred = 0;
     std::uint64_t refused = 0;
+    std::uint64_t provokedErrors = 0;
     for (std::uint64_t n = 1; n <= options.events; ++n) {
+        calledWith_.clear();
         const std::string line = nextEvent();
+        bool threw = false;
         try {
             if (const std::string error = runner_.runLine(line, static_cast<int>(n % INT_MAX));
                 !error.empty()) {
@@ -79,11 +83,25 @@ int Monkey::run(const Options& options) {
                 out_ << "REFUSED event " << n << ": " << line << " -- " << error << "\n";
             }
         } catch (const std::exception& e) {
-            ++thrown;
+            threw = true;
             out_ << "THROWN event " << n << ": " << line << " -- " << e.what() << "\n";
         } catch (...) {
-            ++thrown;
+            threw = true;
             out_ << "THROWN event " << n << ": " << line << " -- not a std::exception\n";
+        }
+        bool faulty = threw;
+        for (const std::string& text : newErrors()) {
+            if (answersOwnFault(text, calledWith_)) {
+                ++provokedErrors;
+                continue;
+            }
+            faulty = true;
+            out_ << "ERROR event " << n << ": " << line << " -- " << text << "\n";
+        }
+        if (threw) {
+            ++thrown;
+        } else if (faulty) {
+            ++erred;
         }
         // The log is kept in memory for checks, which the monkey makes none of.
         if (n % kEventsPerLogClear == 0) {
@@ -96,14 +114,47 @@ int Monkey::run(const Options& options) {
     }
     const std::size_t objects = runner_.runtime().world().objectCount();
     runner_.end();
+    // The end of the run logs too (a store that cannot save).
+    for (const std::string& text : newErrors()) {
+        ++erred;
+        out_ << "ERROR at the end: " << text << "\n";
+    }
     out_ << fmt::format(
                 "monkey seed {}: {} events, {} frames, {} of {} scenes visited, {} refused, {} "
-                "objects at the end",
+                "objects at the end, {} error lines answering the monkey's own faults",
                 options.seed, options.events, runner_.runtime().time().frameCount(),
-                scenesSeen_.size(), sceneWords_.size() / 2, refused, objects)
+                scenesSeen_.size(), sceneWords_.size() / 2, refused, objects, provokedErrors)
          << "\n";
-    out_ << options.events - thrown << " passed, " << thrown << " failed\n";
-    return thrown > 0 ? 1 : 0;
+    const std::uint64_t failed = thrown + erred;
+    out_ << options.events - std::min(failed, options.events) << " passed, " << failed
+         << " failed\n";
+    return failed > 0 ? 1 : 0;
+}
+
+bool Monkey::answersOwnFault(const std::string& text, const std::string& calledWith) {
+    // What the games log when an ad network fails to show: the monkey's fills, results and
+    // events are the only failures the sandbox has.
+    static const std::vector<std::string> kNetworkFailures = {"The ad failed to be shown."};
+    if (std::find(kNetworkFailures.begin(), kNetworkFailures.end(), text) !=
+        kNetworkFailures.end()) {
+        return true;
+    }
+    // An operation refusing the text the monkey made up for it names that text.
+    return !calledWith.empty() && text.find(calledWith) != std::string::npos;
+}
+
+std::vector<std::string> Monkey::newErrors() {
+    const auto& lines = Log::lines();
+    const auto fresh =
+        static_cast<std::size_t>(std::min<std::uint64_t>(Log::written() - logSeen_, lines.size()));
+    logSeen_ = Log::written();
+    std::vector<std::string> errors;
+    for (std::size_t i = lines.size() - fresh; i < lines.size(); ++i) {
+        if (lines[i].level == LogLevel::Error) {
+            errors.push_back(lines[i].text);
+        }
+    }
+    return errors;
 }
 
 int Monkey::between(int low, int high) {
@@ -287,8 +338,9 @@ std::string Monkey::call() {
             line += fmt::format(" {:.2f}", between(-2.0, 10.0));
             break;
         case ArgKind::String:
-            line += " " + quote(pick(std::vector<std::string>{"", "continue", "banana", "Life_1",
-                                                              "Menu", "GamePlay"}));
+            calledWith_ = quote(pick(
+                std::vector<std::string>{"", "continue", "banana", "Life_1", "Menu", "GamePlay"}));
+            line += " " + calledWith_;
             break;
     }
     return line;

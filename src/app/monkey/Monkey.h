@@ -16,8 +16,13 @@ namespace quorvik {
 // and fills, video results, online and clock changes, push messages, store writes of extreme
 // values, calls of described operations with small arguments), run by the scenario runner.
 //
-// Output: a line for each event that threw, a summary, then "N passed, N failed" (failed: the
-// events that threw). Exit status 0 when none threw, 1 otherwise, 2 when the run cannot start.
+// Output: a line for each event that threw ("THROWN event N: ...") or logged an error line
+// ("ERROR event N: ..."), a summary, then "N passed, N failed" (failed: those events). Error
+// lines that answer the monkey's own faults do not count, and the summary says how many there
+// were: the games' line for an ad that failed to show (only the monkey's fills, results and ad
+// events make the sandbox fail), and a line of a `call` event that quotes the text argument
+// the monkey made up (a show result "banana" refused). Exit status 0 when no event failed, 1
+// otherwise, 2 when the run cannot start.
 class Monkey {
   public:
     struct Options {
@@ -29,6 +34,10 @@ class Monkey {
     explicit Monkey(std::ostream& out);
 
     int run(const Options& options);
+
+    // Whether an error line answers a fault the monkey made on purpose; `calledWith` is the
+    // quoted text argument of the event's call (empty for any other event).
+    static bool answersOwnFault(const std::string& text, const std::string& calledWith);
 
   private:
     std::string nextEvent();
@@ -42,6 +51,9 @@ class Monkey {
     std::string device();
     std::string storeWrite();
     std::string call();
+
+    // The error lines logged since the last look.
+    std::vector<std::string> newErrors();
 
     int between(int low, int high);
     double between(double low, double high);
@@ -61,6 +73,9 @@ class Monkey {
     std::vector<std::string> sceneWords_;
     std::size_t nextScene_ = 0;
     std::vector<int> scenesSeen_;
+    std::uint64_t logSeen_ = 0;
+    // The quoted text argument of the current event's call, if it has one.
+    std::string calledWith_;
 };
 
 }  // namespace quorvik

@@ -47,6 +47,16 @@ std::string ScenarioArgs::wholeNumber(const ScenarioToken& token) {
     return {};
 }
 
+std::string ScenarioArgs::frameCount(const ScenarioToken& token) {
+    if (auto e = wholeNumber(token); !e.empty()) {
+        return e;
+    }
+    if (toWhole(token) > kMostFrames) {
+        return fmt::format("\"{}\" is not from 0 to {} frames", token.text, kMostFrames);
+    }
+    return {};
+}
+
 std::string ScenarioArgs::integer(const ScenarioToken& token) {
     int v = 0;
     const auto r = std::from_chars(token.text.data(), token.text.data() + token.text.size(), v);

@@ -22,6 +22,10 @@ class ScenarioArgs {
     static constexpr double kLongestFrame = 10.0;
     static constexpr double kLongestWait = 3600.0;
     static std::string wholeNumber(const ScenarioToken& token);
+    // A count of frames, at most kMostFrames: as many as the longest wait runs at the shortest
+    // frame time (3600 s at 0.001 s), so that no count holds a run longer than a wait can.
+    static std::string frameCount(const ScenarioToken& token);
+    static constexpr std::uint64_t kMostFrames = 3'600'000;
     // A 32-bit integer, negative or not.
     static std::string integer(const ScenarioToken& token);
     static std::string oneOf(const ScenarioToken& token, std::initializer_list<const char*> words);

@@ -253,15 +253,20 @@ void addExists(ScenarioCommands& t) {
     t.addCheck(
         "exists",
         [](const Words& a) {
-            auto e = ScenarioArgs::count(a, 2, 2, "expect exists CLASS true|false");
+            auto e = ScenarioArgs::count(a, 2, 2, "expect exists CLASS|CLASS@OBJECT true|false");
             if (e.empty()) {
                 e = ScenarioArgs::componentPath(a[0]);
             }
             return e.empty() ? ScenarioArgs::oneOf(a[1], {"true", "false"}) : e;
         },
         [](ScenarioRunner& r, const Words& a) {
-            const bool exists = r.runtime().world().findComponent(a[0].text, true) != nullptr;
-            return holds(exists == (a[1].text == "true"), exists ? "exists" : "none");
+            // `Class@Object` asks for the component on that object, `Class` for any live one.
+            const ScenarioPath path = ScenarioArgs::toPath(a[0]);
+            std::string missing;
+            const bool exists = r.component(path, missing) != nullptr;
+            const std::string found =
+                exists ? "exists" : (path.objectName.empty() ? "none" : missing);
+            return holds(exists == (a[1].text == "true"), found);
         });
 }
 
@@ -283,6 +288,9 @@ void addLog(ScenarioCommands& t) {
             for (std::size_t i = r.logCursor; i < lines.size(); ++i) {
                 if (lines[i].text == a[0].text) {
                     r.logCursor = i + 1;
+                    if (lines[i].level == LogLevel::Error) {
+                        r.errorExpected(a[0].text, false);
+                    }
                     return holds(true, {});
                 }
             }
@@ -311,9 +319,13 @@ void addLog(ScenarioCommands& t) {
             }
             return e.empty() ? ScenarioArgs::wholeNumber(a[2]) : e;
         },
-        [](ScenarioRunner&, const Words& a) {
+        [](ScenarioRunner& r, const Words& a) {
             const int n = static_cast<int>(Log::count(a[0].text));
-            return holds(ScenarioCompare::compare(n, a[1], a[2]), std::to_string(n) + " times");
+            const bool ok = ScenarioCompare::compare(n, a[1], a[2]);
+            if (ok) {
+                r.errorExpected(a[0].text, true);
+            }
+            return holds(ok, std::to_string(n) + " times");
         });
 }
 

@@ -20,7 +20,7 @@ void addFrames(ScenarioCommands& t) {
         "frames",
         [](const Words& a) {
             auto e = ScenarioArgs::count(a, 1, 1, "frames N");
-            return e.empty() ? ScenarioArgs::wholeNumber(a[0]) : e;
+            return e.empty() ? ScenarioArgs::frameCount(a[0]) : e;
         },
         [](ScenarioRunner& r, const Words& a) { r.frames(ScenarioArgs::toWhole(a[0])); });
     t.addCommand(

@@ -89,7 +89,7 @@ void addPointer(ScenarioCommands& t) {
                 e = numbers(a, 0, 2);
             }
             if (e.empty()) {
-                e = ScenarioArgs::wholeNumber(a[2]);
+                e = ScenarioArgs::frameCount(a[2]);
             }
             return e.empty() && ScenarioArgs::toWhole(a[2]) == 0 ? "a drag lasts at least 1 frame"
                                                                  : e;

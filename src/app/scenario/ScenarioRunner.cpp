@@ -69,16 +69,21 @@ int ScenarioRunner::run(const Options& options) {
         }
         return 2;
     }
+    watchErrors_ = true;
     if (!setUp(options)) {
         for (const auto& e : errors_) {
             out_ << e << "\n";
         }
         return 2;
     }
+    takeUpErrors();
     for (const auto& line : lines_) {
         execute(line);
     }
+    outside_ = "end";
     runtime_->shutdown();
+    takeUpErrors();
+    reportErrors();
     out_ << passed_ << " passed, " << failed_ << " failed\n";
     return failed_ > 0 ? 1 : 0;
 }
@@ -119,6 +124,12 @@ bool ScenarioRunner::load(const fs::path& file) {
     std::error_code ec;
     if (fs::is_directory(file, ec)) {
         errors_.push_back(fileName_ + ": is a folder, not a scenario file");
+        return false;
+    }
+    // A pipe or a device would hold the run on its first read, waiting for a writer.
+    if (fs::exists(file, ec) && !fs::is_regular_file(file, ec)) {
+        errors_.push_back(fileName_ +
+                          ": is not a plain file (a pipe or a device), not a scenario file");
         return false;
     }
     std::ifstream in(file, std::ios::binary);
@@ -264,6 +275,9 @@ bool ScenarioRunner::start(std::string& error) {
 bool ScenarioRunner::restart(std::string& error) {
     runtime_->shutdown();
     runtime_.reset();
+    // The log starts afresh: what no check has named by now never will be.
+    takeUpErrors();
+    reportErrors();
     bot_.reset();
     // A new process starts with the class-wide values as they were at the first start (handles
     // empty by themselves with their objects).
@@ -276,7 +290,50 @@ bool ScenarioRunner::restart(std::string& error) {
 void ScenarioRunner::execute(const ScenarioLine& line) {
     current_ = &line;
     ScenarioCommands::shared().command(line.verb())->run(*this, line.after(1));
+    takeUpErrors();
     current_ = nullptr;
+}
+
+void ScenarioRunner::takeUpErrors() {
+    const auto& lines = Log::lines();
+    // The lines written since the last look, as far as memory still holds them.
+    const auto fresh = static_cast<std::size_t>(
+        std::min<std::uint64_t>(Log::written() - logTakenUp_, lines.size()));
+    logTakenUp_ = Log::written();
+    if (!watchErrors_) {
+        return;
+    }
+    for (std::size_t i = lines.size() - fresh; i < lines.size(); ++i) {
+        if (lines[i].level == LogLevel::Error) {
+            errorsLogged_.push_back({current_ != nullptr
+                                         ? where(*current_) + ": " + current_->text
+                                         : fileName_ + ": (the app's " + outside_ + ")",
+                                     lines[i].text});
+        }
+    }
+}
+
+void ScenarioRunner::errorExpected(const std::string& text, bool every) {
+    takeUpErrors();
+    for (auto it = errorsLogged_.begin(); it != errorsLogged_.end();) {
+        if (it->text != text) {
+            ++it;
+            continue;
+        }
+        it = errorsLogged_.erase(it);
+        if (!every) {
+            return;
+        }
+    }
+}
+
+void ScenarioRunner::reportErrors() {
+    for (const LoggedError& e : errorsLogged_) {
+        ++failed_;
+        out_ << "FAIL " << e.command
+             << " -- error logged: " << joinWords({ScenarioToken{e.text, true}}) << "\n";
+    }
+    errorsLogged_.clear();
 }
 
 std::string ScenarioRunner::where(const ScenarioLine& line) const {

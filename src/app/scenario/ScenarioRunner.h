@@ -73,6 +73,12 @@ class ScenarioRunner {
     void record(const CheckResult& result);
     // A line about the current command that is not a check ("NOTE FILE:LINE: text").
     void note(const std::string& text);
+    // An error line the app logs fails a file run unless a log check names it. New ones are
+    // taken up after every command (and before a log check looks), each with the command that
+    // was running; those left are failed checks at a restart and at the end.
+    void takeUpErrors();
+    // A log check named this error line: the first one taken up with that text, or every one.
+    void errorExpected(const std::string& text, bool every);
 
     // The component a path names (first live one of its class, or the one on the named object).
     Behaviour* component(const ScenarioPath& path, std::string& error) const;
@@ -103,6 +109,12 @@ class ScenarioRunner {
     bool start(std::string& error);
     void execute(const ScenarioLine& line);
     std::string where(const ScenarioLine& line) const;
+    void reportErrors();
+
+    struct LoggedError {
+        std::string command;  // "FILE:LINE: COMMAND", or the file and when outside a command
+        std::string text;
+    };
 
     std::ostream& out_;
     std::string fileName_;
@@ -118,6 +130,11 @@ class ScenarioRunner {
     std::vector<std::pair<const FieldInfo*, Value>> classWideDefaults_;
     std::uint64_t seed_ = 1;
     const ScenarioLine* current_ = nullptr;
+    bool watchErrors_ = false;
+    std::vector<LoggedError> errorsLogged_;
+    std::uint64_t logTakenUp_ = 0;
+    // What runs when no command does.
+    const char* outside_ = "start";
     int passed_ = 0;
     int failed_ = 0;
 };

@@ -292,6 +292,10 @@ class ClassInfo {
 
     template <typename C, typename M>
     ClassInfo& field(std::string name, M C::*member);
+    // A field whose writes by name go through its setter, for components that keep a copy of
+    // it elsewhere (a collider's shape in the physics world) and must hear of a change.
+    template <typename C, typename M, typename S>
+    ClassInfo& field(std::string name, M C::*member, void (C::*setter)(S));
     template <typename M>
     ClassInfo& staticField(std::string name, M* variable);
     // Gives the field described last a rule that scene files must keep (FieldInfo::check).
@@ -452,6 +456,27 @@ ClassInfo& ClassInfo::field(std::string name, M C::*member) {
     detail::describeStorage<M>(info,
                                [member](Behaviour* b) { return &(static_cast<C*>(b)->*member); });
     fields_.push_back(std::move(info));
+    return *this;
+}
+
+template <typename C, typename M, typename S>
+ClassInfo& ClassInfo::field(std::string name, M C::*member, void (C::*setter)(S)) {
+    field(std::move(name), member);
+    FieldInfo& info = fields_.back();
+    // The value is converted as for a plain field (an array writes one entry), then handed to
+    // the setter with the member as it was, so that the setter sees the change.
+    info.write = [plain = std::move(info.write), member, setter](Behaviour* b, int index,
+                                                                 const Value& value) {
+        C& component = *static_cast<C*>(b);
+        M before = component.*member;
+        if (!plain(b, index, value)) {
+            return false;
+        }
+        M after = std::move(component.*member);
+        component.*member = std::move(before);
+        (component.*setter)(std::move(after));
+        return true;
+    };
     return *this;
 }
 

@@ -16,6 +16,7 @@ constexpr std::size_t kMaxKeptLines = 200000;
 
 struct LogState {
     std::vector<LogLine> lines;
+    std::uint64_t written = 0;
     bool console = true;
     bool consoleDebug = false;
     std::shared_ptr<spdlog::logger> logger;
@@ -52,6 +53,10 @@ const std::vector<LogLine>& Log::lines() {
     return state().lines;
 }
 
+std::uint64_t Log::written() {
+    return state().written;
+}
+
 void Log::clearMemory() {
     state().lines.clear();
 }
@@ -75,6 +80,7 @@ void Log::write(LogLevel level, std::string_view text) {
         s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxKeptLines / 2);
     }
     s.lines.push_back({level, std::string(text)});
+    ++s.written;
     if (!s.console) {
         return;
     }

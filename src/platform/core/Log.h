@@ -3,6 +3,7 @@
 #include <spdlog/fmt/fmt.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ class Log {
     // Lines kept in memory since the start or the last clear (oldest first).
     static const std::vector<LogLine>& lines();
     static void clearMemory();
+    // Every line written since the process started, cleared or dropped from memory or not: a
+    // reader that remembers this figure finds the lines written after it at the end of lines().
+    static std::uint64_t written();
     // How many kept lines equal `text` exactly.
     static std::size_t count(std::string_view text);
     static bool contains(std::string_view text) { return count(text) > 0; }

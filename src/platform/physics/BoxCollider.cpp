@@ -6,7 +6,8 @@ namespace quorvik {
 
 void BoxCollider::describe(ClassInfo& c) {
     describeCollider(c);
-    c.field("center", &BoxCollider::center_).field("size", &BoxCollider::size_);
+    c.field("center", &BoxCollider::center_, &BoxCollider::setCenter)
+        .field("size", &BoxCollider::size_, &BoxCollider::setSize);
 }
 
 void BoxCollider::setCenter(const Vec3& center) {

@@ -6,10 +6,10 @@ namespace quorvik {
 
 void CapsuleCollider::describe(ClassInfo& c) {
     describeCollider(c);
-    c.field("center", &CapsuleCollider::center_)
-        .field("radius", &CapsuleCollider::radius_)
-        .field("height", &CapsuleCollider::height_)
-        .field("direction", &CapsuleCollider::direction_);
+    c.field("center", &CapsuleCollider::center_, &CapsuleCollider::setCenter)
+        .field("radius", &CapsuleCollider::radius_, &CapsuleCollider::setRadius)
+        .field("height", &CapsuleCollider::height_, &CapsuleCollider::setHeight)
+        .field("direction", &CapsuleCollider::direction_, &CapsuleCollider::setDirection);
 }
 
 void CapsuleCollider::setCenter(const Vec3& center) {

@@ -12,7 +12,7 @@
 namespace quorvik {
 
 void Collider::describeCollider(ClassInfo& c) {
-    c.field("isTrigger", &Collider::isTrigger_);
+    c.field("isTrigger", &Collider::isTrigger_, &Collider::setTrigger);
 }
 
 void Collider::setTrigger(bool trigger) {

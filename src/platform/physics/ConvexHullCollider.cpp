@@ -6,7 +6,7 @@ namespace quorvik {
 
 void ConvexHullCollider::describe(ClassInfo& c) {
     describeCollider(c);
-    c.field("points", &ConvexHullCollider::points_);
+    c.field("points", &ConvexHullCollider::points_, &ConvexHullCollider::setPoints);
 }
 
 void ConvexHullCollider::setPoints(std::vector<Vec3> points) {

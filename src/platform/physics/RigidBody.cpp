@@ -20,9 +20,9 @@ Vec3 masked(const Vec3& v, RigidBody::Axes frozen) {
 }  // namespace
 
 void RigidBody::describe(ClassInfo& c) {
-    c.field("mass", &RigidBody::mass_)
-        .field("useGravity", &RigidBody::useGravity_)
-        .field("isKinematic", &RigidBody::kinematic_);
+    c.field("mass", &RigidBody::mass_, &RigidBody::setMass)
+        .field("useGravity", &RigidBody::useGravity_, &RigidBody::setUseGravity)
+        .field("isKinematic", &RigidBody::kinematic_, &RigidBody::setKinematic);
 }
 
 void RigidBody::setMass(float mass) {

@@ -6,7 +6,8 @@ namespace quorvik {
 
 void SphereCollider::describe(ClassInfo& c) {
     describeCollider(c);
-    c.field("center", &SphereCollider::center_).field("radius", &SphereCollider::radius_);
+    c.field("center", &SphereCollider::center_, &SphereCollider::setCenter)
+        .field("radius", &SphereCollider::radius_, &SphereCollider::setRadius);
 }
 
 void SphereCollider::setCenter(const Vec3& center) {
