@@ -56,18 +56,24 @@ bool DataFolder::prepare(const fs::path& folder, std::string* error) {
     if (!fs::is_directory(folder, ec)) {
         return fail(error, "the data folder " + folder.string() + " is not a folder");
     }
-    // Permission bits do not answer this for root or on a read-only mount; creating a file does.
+    if (const int code = creationError(folder); code != 0) {
+        return fail(error, "the data folder " + folder.string() + " is not writable: " +
+                               describeError(code) + "; pass --data-dir to use another");
+    }
+    return true;
+}
+
+// Permission bits do not answer this for root or on a read-only mount; creating a file does.
+int DataFolder::creationError(const fs::path& folder) {
     const fs::path probe = folder / (".write-test-" + std::to_string(::getpid()));
     const int fd =
         ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        const int code = errno;
-        return fail(error, "the data folder " + folder.string() + " is not writable: " +
-                               describeError(code) + "; pass --data-dir to use another");
+        return errno;
     }
     ::close(fd);
     ::unlink(probe.c_str());
-    return true;
+    return 0;
 }
 
 std::string DataFolder::describeError(int code) {

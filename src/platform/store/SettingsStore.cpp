@@ -85,13 +85,15 @@ std::string utcTimestamp() {
     return text;
 }
 
+constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+
 bool pathExists(const fs::path& path) {
     std::error_code ec;
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
 }
 
-// Moves `file` and its WAL side files to "<name>.corrupt-<UTC time>[-wal|-shm]", keeping the
-// pair together so the set-aside copy can still be opened for inspection.
+// Moves `file` and its side files to "<name>.corrupt-<UTC time>[-wal|-shm|-journal]", keeping
+// them together so the set-aside copy can still be opened for inspection.
 bool setAside(const fs::path& file, fs::path* movedTo, std::string* reason) {
     const std::string base = file.filename().string() + ".corrupt-" + utcTimestamp();
     fs::path target = file.parent_path() / base;
@@ -104,7 +106,7 @@ bool setAside(const fs::path& file, fs::path* movedTo, std::string* reason) {
         *reason = "cannot move it aside to " + target.string() + ": " + ec.message();
         return false;
     }
-    for (const char* side : {"-wal", "-shm"}) {
+    for (const char* side : kSideFiles) {
         const fs::path sideFile = file.string() + side;
         if (pathExists(sideFile)) {
             fs::rename(sideFile, target.string() + side, ec);
@@ -142,12 +144,17 @@ bool isDiskFull(int code, int systemError) {
 }
 
 // SQLite's own texts ("unable to open database file", "disk I/O error") do not say why; the
-// system's error does, with what to do about it.
-std::string withCause(const std::string& text, int code, int systemError) {
+// system's error does, with what to do about it. A file SQLite cannot create leaves the errno of
+// its read-only retry (no such file), so the folder is asked directly.
+std::string withCause(const std::string& text, int code, int systemError, const fs::path& file) {
     if (isDiskFull(code, systemError)) {
         return text + ": " + DataFolder::describeError(systemError != 0 ? systemError : ENOSPC);
     }
     const int primary = code & 0xff;
+    if (primary == SQLITE_CANTOPEN) {
+        const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+        systemError = DataFolder::creationError(folder);
+    }
     if (systemError != 0 && (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR)) {
         return text + ": " + DataFolder::describeError(systemError);
     }
@@ -167,7 +174,7 @@ void putBack(const fs::path& file, const fs::path& movedTo) {
                     file.string(), ec.message());
         return;
     }
-    for (const char* side : {"-wal", "-shm"}) {
+    for (const char* side : kSideFiles) {
         const fs::path sideFile = movedTo.string() + side;
         if (pathExists(sideFile)) {
             fs::rename(sideFile, file.string() + side, ec);
@@ -502,8 +509,7 @@ SettingsStore::OpenOutcome SettingsStore::connect(const fs::path& file, std::str
 
 // WAL keeps every committed transaction across a killed process; NORMAL sync is enough for
 // that and keeps a commit cheap enough for the end of a frame. A rollback journal needs FULL
-// for the same. The log is written back into the file after a few pages (a few commits cost one
-// pair of syncs) so that it never grows to take a small disk.
+// for the same. The log is written back into the file long before SQLite's default of 4 MiB.
 SettingsStore::OpenOutcome SettingsStore::configureJournal(std::string* reason) {
     const bool wal = options_.journal == JournalMode::Wal;
     const std::string wanted = journalModeName(options_.journal);
@@ -597,7 +603,7 @@ bool SettingsStore::createSchema(std::string* reason) {
     if (const int rc = sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr);
         rc != SQLITE_OK) {
         *reason = withCause(std::string("cannot create the table: ") + sqlite3_errmsg(db_.get()),
-                            rc, sqlite3_system_errno(db_.get()));
+                            rc, sqlite3_system_errno(db_.get()), path_);
         if (sqlite3_get_autocommit(db_.get()) == 0) {
             sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         }
@@ -699,7 +705,7 @@ SettingsStore::OpenOutcome SettingsStore::failure(int code, std::string_view ste
                                                   std::string* reason) const {
     *reason = withCause(
         std::string(step) + " failed: " + (db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code)),
-        code, db_ ? sqlite3_system_errno(db_.get()) : 0);
+        code, db_ ? sqlite3_system_errno(db_.get()) : 0, path_);
     return isDamage(code) ? OpenOutcome::NotAStore : OpenOutcome::Failed;
 }
 
@@ -812,7 +818,7 @@ bool SettingsStore::writePending(std::string* reason, bool* diskFull) {
         const int code = sqlite3_extended_errcode(db_.get());
         const int systemError = sqlite3_system_errno(db_.get());
         *diskFull = isDiskFull(code, systemError);
-        *reason = withCause(text + sqlite3_errmsg(db_.get()), code, systemError);
+        *reason = withCause(text + sqlite3_errmsg(db_.get()), code, systemError, path_);
         return false;
     };
     if (run(begin_.get()) != SQLITE_DONE) {

@@ -40,7 +40,8 @@ class SettingsStore {
 
     // Opens `file`, creating it if missing, and loads every value. A file known to be damaged
     // (or not a store at all) is set aside as "<name>.corrupt-<UTC time>"; the values still
-    // readable from a store whose key index was damaged move into a fresh store in its place.
+    // readable from a store whose key index was damaged move into a fresh store in its place. A
+    // header SQLite reads but will not write (every commit would fail) counts as damage.
     // Returns false, with a reason in `error`, when no store can be opened or created there:
     // the file is a symbolic link, cannot be read, or another store holds it (one app per data
     // folder, through "<name>.lock"), or the disk is too full for the values of a damaged one.
@@ -84,10 +85,11 @@ class SettingsStore {
     }
 
     static constexpr int kFailureLogSeconds = 5;
-    // The log is written back into the file once it holds this many pages, and cut back to
-    // kWalSizeLimitBytes when it had grown past that, so it never takes much of a disk.
-    static constexpr int kWalCheckpointPages = 64;
-    static constexpr int kWalSizeLimitBytes = 512 * 1024;
+    // The log is written back into the file once it holds this many pages (about 1 MiB; each
+    // write-back costs two syncs, so not much more often), and cut back to kWalSizeLimitBytes
+    // after a commit that made it larger.
+    static constexpr int kWalCheckpointPages = 256;
+    static constexpr int kWalSizeLimitBytes = 2 * 1024 * 1024;
 
     // The app-wide store that game code reaches; null until the app installs one.
     static SettingsStore* shared() { return shared_; }
