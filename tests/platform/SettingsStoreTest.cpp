@@ -660,38 +660,66 @@ TEST_F(SettingsStoreTest, DataFolderReachedThroughALinkOpens) {
 }
 
 // SQLite drops the transactions of a log from its first damaged frame on without a word; the
-// store says so. (A log that merely ends in an unfinished transaction says nothing: the kill
-// test below checks that.)
-TEST_F(SettingsStoreTest, DamagedLogIsReportedOnce) {
+// store says so. A log that merely ends in a frame cut short, as a crash leaves it, says nothing
+// (the kill test below checks that too).
+struct LogDamageCase {
+    const char* name;
+    void (*damage)(const std::string& wal, std::size_t frames);
+    const char* line;  // null: no line
+    int step;          // what the store reads after
+};
+
+constexpr std::size_t kFrameBytes = 24 + 4096;
+
+const LogDamageCase kLogDamages[] = {
+    {"a frame four from the end",
+     [](const std::string& wal, std::size_t frames) {
+         patchByte(wal, 32 + (frames - 4) * kFrameBytes + 24 + 100, '\x5a');
+     },
+     "frame 16 of 19 is damaged, so the 3 commit(s) after it were not replayed", 15},
+    {"the log's header", [](const std::string& wal, std::size_t) { patchByte(wal, 24, '\x5a'); },
+     "its header is damaged, so none of it was replayed", 0},
+    {"the last frame cut short",
+     [](const std::string& wal, std::size_t) { fs::resize_file(wal, fs::file_size(wal) - 2000); },
+     nullptr, 18},
+};
+
+TEST_F(SettingsStoreTest, DamagedLogIsReportedAndALogCutShortIsNot) {
     ASSERT_TRUE(store.open(file()));
-    // Each update of one key is one frame of the log.
+    // The first commit writes the log back into the file; each later one is one frame.
     for (int step = 0; step < 20; ++step) {
         store.setInt("step", step);
         ASSERT_TRUE(store.commit());
     }
-    // A copy taken while the store is open keeps its log.
-    test::TempFolder copy;
-    const fs::path copied = copy.path() / DataFolder::kStoreFileName;
-    fs::copy_file(file(), copied);
-    fs::copy_file(file().string() + "-wal", copied.string() + "-wal");
-    store.close();
-    const std::string wal = copied.string() + "-wal";
-    const std::size_t frames = (fs::file_size(wal) - 32) / (24 + 4096);
-    ASSERT_GE(frames, 10u);
-    patchByte(wal, 32 + (frames - 4) * (24 + 4096) + 24 + 100, '\x5a');
-    Log::clearMemory();
+    for (const LogDamageCase& damaged : kLogDamages) {
+        SCOPED_TRACE(damaged.name);
+        // A copy taken while the store is open keeps its log.
+        test::TempFolder copy;
+        const fs::path copied = copy.path() / DataFolder::kStoreFileName;
+        fs::copy_file(file(), copied);
+        const std::string wal = copied.string() + "-wal";
+        fs::copy_file(file().string() + "-wal", wal);
+        const std::size_t frames = (fs::file_size(wal) - 32) / kFrameBytes;
+        ASSERT_EQ(frames, 19u);
+        damaged.damage(wal, frames);
+        Log::clearMemory();
 
-    std::string error;
-    ASSERT_TRUE(store.open(copied, &error)) << error;
-    EXPECT_TRUE(logged(LogLevel::Error, "its write-ahead log was not replayed whole (frame " +
-                                            std::to_string(frames - 3) + " of " +
-                                            std::to_string(frames) + " is damaged"));
-    EXPECT_EQ(store.getInt("step"), 15);
-    EXPECT_TRUE(setAsideFiles(copy.path()).empty());
-    store.close();
-    Log::clearMemory();
-    ASSERT_TRUE(store.open(copied));
-    EXPECT_FALSE(logged(LogLevel::Error, ""));
+        SettingsStore reader;
+        std::string error;
+        ASSERT_TRUE(reader.open(copied, &error)) << error;
+        if (damaged.line != nullptr) {
+            EXPECT_TRUE(logged(LogLevel::Error, "its write-ahead log was not replayed whole"));
+            EXPECT_TRUE(logged(LogLevel::Error, damaged.line));
+        } else {
+            EXPECT_FALSE(logged(LogLevel::Error, ""));
+        }
+        EXPECT_EQ(reader.getInt("step"), damaged.step);
+        EXPECT_TRUE(setAsideFiles(copy.path()).empty());
+        reader.close();
+        Log::clearMemory();
+        ASSERT_TRUE(reader.open(copied));
+        EXPECT_FALSE(logged(LogLevel::Error, ""));
+    }
 }
 
 // The browser's file systems have no shared memory for a write-ahead log: a rollback journal
