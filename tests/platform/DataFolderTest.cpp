@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -80,6 +81,18 @@ TEST(DataFolderTest, PrepareFailsNamingTheFolder) {
         EXPECT_NE(error.find(folder.string()), std::string::npos) << error;
         EXPECT_FALSE(error.empty());
     }
+}
+
+// A folder that exists but takes no files (the kernel's own) says so, and what to do.
+TEST(DataFolderTest, PrepareSaysWhyAFolderTakesNoFiles) {
+    if (!fs::is_directory("/proc")) {
+        GTEST_SKIP() << "no /proc here";
+    }
+    std::string error;
+    EXPECT_FALSE(DataFolder::prepare("/proc", &error));
+    EXPECT_NE(error.find("files cannot be created in it"), std::string::npos) << error;
+    EXPECT_NE(error.find("pass --data-dir"), std::string::npos) << error;
+    EXPECT_NE(DataFolder::describeError(ENOSPC).find("free some space"), std::string::npos);
 }
 
 }  // namespace

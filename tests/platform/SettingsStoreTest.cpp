@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/SettingsStore.h"
+#include "support/DiskBudgetVfs.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -485,6 +486,283 @@ TEST_F(SettingsStoreTest, StoredIntegersBeyond32BitsReadClampedWithAWarning) {
     EXPECT_EQ(store.getInt("Coins"), INT_MAX);
     EXPECT_EQ(store.getInt("life"), INT_MIN);
     EXPECT_TRUE(logged(LogLevel::Warning, "key \"Coins\" holds 1099511627776, beyond a 32-bit"));
+}
+
+std::uintmax_t walSize(const fs::path& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file.string() + "-wal", ec);
+    return ec ? 0 : size;
+}
+
+void patchByte(const fs::path& file, std::size_t offset, char value) {
+    std::string bytes = readBytes(file);
+    ASSERT_GT(bytes.size(), offset);
+    bytes[offset] = value;
+    writeBytes(file, bytes);
+}
+
+// A game writes a value or two every frame; the log must be written back into the file long
+// before it could take a small disk.
+TEST_F(SettingsStoreTest, TheLogStaysSmallOverManyCommits) {
+    ASSERT_TRUE(store.open(file()));
+    std::uintmax_t largest = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+        store.setInt("distanceTravelled", frame);
+        store.setInt("frame" + std::to_string(frame % 50), frame);
+        ASSERT_TRUE(store.commit());
+        largest = std::max(largest, walSize(file()));
+    }
+    // SQLite's own default lets it reach 4 MiB.
+    EXPECT_GT(largest, 0u);
+    EXPECT_LE(largest, 2u * 1024u * 1024u);
+}
+
+// The disk has room for the store and a little more, not for a log of the usual size: every
+// commit still lands, because a full disk first gets back the space of the store's own log.
+TEST_F(SettingsStoreTest, ASmallDiskTakesEveryCommit) {
+    test::DiskBudgetVfs disk(folder.path(), 1u << 30);
+    ASSERT_TRUE(store.open(file()));
+    store.setInt("best", 0);
+    store.setString("label", std::string(3000, 'l'));
+    ASSERT_TRUE(store.commit());
+    disk.setCapacity(disk.used() + 48 * 1024);
+
+    int failed = 0;
+    for (int frame = 1; frame <= 2000; ++frame) {
+        store.setInt("best", frame);
+        store.setInt("key" + std::to_string(frame % 40), frame);
+        failed += store.commit() ? 0 : 1;
+    }
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(logged(LogLevel::Warning, "the disk is full; wrote the store's log back"));
+    EXPECT_FALSE(logged(LogLevel::Error, ""));
+    reopen();
+    EXPECT_EQ(store.getInt("best"), 2000);
+    EXPECT_EQ(store.getInt("key39"), 1999);
+    store.close();
+}
+
+// When even the store's own space is not enough, the commit fails and the values stay pending,
+// as on any full disk.
+TEST_F(SettingsStoreTest, ADiskWithNoRoomAtAllKeepsTheValuesPending) {
+    test::DiskBudgetVfs disk(folder.path(), 1u << 30);
+    ASSERT_TRUE(store.open(file()));
+    store.setInt("best", 1);
+    ASSERT_TRUE(store.commit());
+    disk.setCapacity(disk.used());
+    store.setString("big", std::string(50000, 'x'));
+    EXPECT_FALSE(store.commit());
+    EXPECT_TRUE(logged(LogLevel::Error, "free some space"));
+    EXPECT_TRUE(store.hasPendingWrites());
+    disk.setCapacity(1u << 30);
+    EXPECT_TRUE(store.commit());
+    reopen();
+    EXPECT_EQ(store.getString("big").size(), 50000u);
+    store.close();
+}
+
+// Header fields SQLite checks, each set to a value it refuses. A header that still reads gives
+// up its values to a fresh store; one that does not starts the store afresh. Either way the file
+// is set aside once, with a line, and the next start is clean.
+struct DamagedHeaderCase {
+    const char* name;
+    std::size_t offset;
+    char value;
+    bool valuesKept;
+};
+
+const DamagedHeaderCase kDamagedHeaders[] = {
+    {"write version 3", 18, 3, true},    {"write version 255", 18, '\xff', true},
+    {"read version 3", 19, 3, false},    {"schema format 6", 47, 6, false},
+    {"magic string", 0, 'X', false},     {"page size not a power of two", 16, 3, false},
+    {"payload fraction", 21, 65, false},
+};
+
+TEST_F(SettingsStoreTest, DamagedHeaderIsSetAsideOnceAndTheStoreWorksAgain) {
+    for (const DamagedHeaderCase& damaged : kDamagedHeaders) {
+        SCOPED_TRACE(damaged.name);
+        test::TempFolder caseFolder;
+        const fs::path path = caseFolder.path() / DataFolder::kStoreFileName;
+        SettingsStore writer;
+        ASSERT_TRUE(writer.open(path));
+        writer.setInt("best", 42);
+        writer.setInt("Coins", 10);
+        writer.close();
+        patchByte(path, damaged.offset, damaged.value);
+        const std::string original = readBytes(path);
+        Log::clearMemory();
+
+        SettingsStore reader;
+        std::string error;
+        ASSERT_TRUE(reader.open(path, &error)) << error;
+        const std::vector<fs::path> aside = setAsideFiles(caseFolder.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(readBytes(aside[0]) == original);
+        EXPECT_TRUE(logged(LogLevel::Error, "moved it aside to " + aside[0].string()));
+        EXPECT_EQ(reader.getInt("best"), damaged.valuesKept ? 42 : 0);
+        EXPECT_EQ(reader.getInt("Coins"), damaged.valuesKept ? 10 : 0);
+
+        reader.setInt("best", 50);
+        EXPECT_TRUE(reader.commit());
+        reader.close();
+        Log::clearMemory();
+        ASSERT_TRUE(reader.open(path, &error)) << error;
+        EXPECT_EQ(reader.getInt("best"), 50);
+        EXPECT_EQ(setAsideFiles(caseFolder.path()).size(), 1u);
+        EXPECT_FALSE(logged(LogLevel::Error, ""));
+    }
+}
+
+// Until a fresh store holds the values of a damaged one, the damaged file is their only copy:
+// with no room for the fresh store it stays in place, and a later start with room salvages it.
+TEST_F(SettingsStoreTest, DamagedStoreOnAFullDiskStaysUntilAFreshStoreHoldsItsValues) {
+    ASSERT_TRUE(store.open(file()));
+    store.setInt("best", 42);
+    store.setInt("Coins", 10);
+    store.close();
+    fs::resize_file(file(), fs::file_size(file()) - 1);
+    const std::string damaged = readBytes(file());
+
+    test::DiskBudgetVfs disk(folder.path(), 0);
+    disk.setCapacity(disk.used() + 1024);
+    std::string error;
+    EXPECT_FALSE(store.open(file(), &error));
+    EXPECT_NE(error.find("no fresh store could be made"), std::string::npos) << error;
+    EXPECT_NE(error.find("free some space"), std::string::npos) << error;
+    EXPECT_TRUE(readBytes(file()) == damaged);
+    EXPECT_TRUE(setAsideFiles(folder.path()).empty());
+
+    disk.setCapacity(1u << 30);
+    ASSERT_TRUE(store.open(file(), &error)) << error;
+    EXPECT_EQ(store.getInt("best"), 42);
+    EXPECT_EQ(store.getInt("Coins"), 10);
+    EXPECT_EQ(setAsideFiles(folder.path()).size(), 1u);
+    store.close();
+}
+
+// Only the store's own files must not be links; the folders above them may be.
+TEST_F(SettingsStoreTest, DataFolderReachedThroughALinkOpens) {
+    const fs::path real = folder.path() / "real" / "quorvik";
+    fs::create_directories(real);
+    const fs::path linked = folder.path() / "linked";
+    fs::create_symlink(real, linked);
+    fs::create_symlink(folder.path() / "real", folder.path() / "home");
+    for (const fs::path& dataFolder : {linked, folder.path() / "home" / "quorvik"}) {
+        SCOPED_TRACE(dataFolder.string());
+        SettingsStore linkedStore;
+        std::string error;
+        ASSERT_TRUE(linkedStore.open(dataFolder / DataFolder::kStoreFileName, &error)) << error;
+        linkedStore.setInt("best", linkedStore.getInt("best") + 1);
+        EXPECT_TRUE(linkedStore.commit());
+    }
+    ASSERT_TRUE(store.open(real / DataFolder::kStoreFileName));
+    EXPECT_EQ(store.getInt("best"), 2);
+}
+
+// SQLite drops the transactions of a log from its first damaged frame on without a word; the
+// store says so. A log that merely ends in a frame cut short, as a crash leaves it, says nothing
+// (the kill test below checks that too).
+struct LogDamageCase {
+    const char* name;
+    void (*damage)(const std::string& wal, std::size_t frames);
+    const char* line;  // null: no line
+    int step;          // what the store reads after
+};
+
+constexpr std::size_t kFrameBytes = 24 + 4096;
+
+const LogDamageCase kLogDamages[] = {
+    {"a frame four from the end",
+     [](const std::string& wal, std::size_t frames) {
+         patchByte(wal, 32 + (frames - 4) * kFrameBytes + 24 + 100, '\x5a');
+     },
+     "frame 16 of 19 is damaged, so the 3 commit(s) after it were not replayed", 15},
+    {"the log's header", [](const std::string& wal, std::size_t) { patchByte(wal, 24, '\x5a'); },
+     "its header is damaged, so none of it was replayed", 0},
+    {"the last frame cut short",
+     [](const std::string& wal, std::size_t) { fs::resize_file(wal, fs::file_size(wal) - 2000); },
+     nullptr, 18},
+};
+
+TEST_F(SettingsStoreTest, DamagedLogIsReportedAndALogCutShortIsNot) {
+    ASSERT_TRUE(store.open(file()));
+    // The first commit writes the log back into the file; each later one is one frame.
+    for (int step = 0; step < 20; ++step) {
+        store.setInt("step", step);
+        ASSERT_TRUE(store.commit());
+    }
+    for (const LogDamageCase& damaged : kLogDamages) {
+        SCOPED_TRACE(damaged.name);
+        // A copy taken while the store is open keeps its log.
+        test::TempFolder copy;
+        const fs::path copied = copy.path() / DataFolder::kStoreFileName;
+        fs::copy_file(file(), copied);
+        const std::string wal = copied.string() + "-wal";
+        fs::copy_file(file().string() + "-wal", wal);
+        const std::size_t frames = (fs::file_size(wal) - 32) / kFrameBytes;
+        ASSERT_EQ(frames, 19u);
+        damaged.damage(wal, frames);
+        Log::clearMemory();
+
+        SettingsStore reader;
+        std::string error;
+        ASSERT_TRUE(reader.open(copied, &error)) << error;
+        if (damaged.line != nullptr) {
+            EXPECT_TRUE(logged(LogLevel::Error, "its write-ahead log was not replayed whole"));
+            EXPECT_TRUE(logged(LogLevel::Error, damaged.line));
+        } else {
+            EXPECT_FALSE(logged(LogLevel::Error, ""));
+        }
+        EXPECT_EQ(reader.getInt("step"), damaged.step);
+        EXPECT_TRUE(setAsideFiles(copy.path()).empty());
+        reader.close();
+        Log::clearMemory();
+        ASSERT_TRUE(reader.open(copied));
+        EXPECT_FALSE(logged(LogLevel::Error, ""));
+    }
+}
+
+// The browser's file systems have no shared memory for a write-ahead log: a rollback journal
+// keeps commits atomic there.
+TEST_F(SettingsStoreTest, RollbackJournalModesKeepTheValuesWithoutALog) {
+    using JournalMode = SettingsStore::JournalMode;
+    for (const JournalMode mode : {JournalMode::Delete, JournalMode::Truncate}) {
+        test::TempFolder caseFolder;
+        const fs::path path = caseFolder.path() / DataFolder::kStoreFileName;
+        SettingsStore rollback;
+        ASSERT_TRUE(rollback.open(path, SettingsStore::Options{mode}));
+        rollback.setInt("best", 7);
+        ASSERT_TRUE(rollback.commit());
+        EXPECT_FALSE(fs::exists(path.string() + "-wal"));
+        EXPECT_EQ(fs::exists(path.string() + "-journal"), mode == JournalMode::Truncate);
+        rollback.close();
+        EXPECT_EQ(readBytes(path).substr(18, 2), std::string("\1\1", 2));
+        ASSERT_TRUE(rollback.open(path, SettingsStore::Options{mode}));
+        EXPECT_EQ(rollback.getInt("best"), 7);
+        EXPECT_FALSE(logged(LogLevel::Warning, ""));
+    }
+}
+
+TEST_F(SettingsStoreTest, CommitListenerHearsOfEveryCommitThatWrote) {
+    int heard = 0;
+    store.setCommitListener([&heard] { ++heard; });
+    ASSERT_TRUE(store.open(file()));
+    EXPECT_TRUE(store.commit());
+    EXPECT_EQ(heard, 0) << "nothing was pending";
+    store.setInt("best", 1);
+    EXPECT_TRUE(store.commit());
+    EXPECT_EQ(heard, 1);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.setInt("best", 2);
+    EXPECT_FALSE(store.commit());
+    EXPECT_EQ(heard, 1);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.close();
+    EXPECT_EQ(heard, 2) << "close committed the pending change";
 }
 
 // The child writes frame after frame until it is killed. Frame f adds kKeysPerFrame new keys

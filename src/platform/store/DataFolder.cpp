@@ -50,24 +50,50 @@ bool DataFolder::prepare(const fs::path& folder, std::string* error) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) {
-        return fail(error,
-                    "cannot create the data folder " + folder.string() + ": " + ec.message());
+        return fail(error, "cannot create the data folder " + folder.string() + ": " +
+                               describeError(ec.value()) + "; pass --data-dir to use another");
     }
     if (!fs::is_directory(folder, ec)) {
         return fail(error, "the data folder " + folder.string() + " is not a folder");
     }
-    // Permission bits do not answer this for root or on a read-only mount; creating a file does.
+    if (const int code = creationError(folder); code != 0) {
+        return fail(error, "the data folder " + folder.string() + " is not writable: " +
+                               describeError(code) + "; pass --data-dir to use another");
+    }
+    return true;
+}
+
+// Permission bits do not answer this for root or on a read-only mount; creating a file does.
+int DataFolder::creationError(const fs::path& folder) {
     const fs::path probe = folder / (".write-test-" + std::to_string(::getpid()));
     const int fd =
         ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        const int code = errno;
-        return fail(error, "the data folder " + folder.string() +
-                               " is not writable: " + std::generic_category().message(code));
+        return errno;
     }
     ::close(fd);
     ::unlink(probe.c_str());
-    return true;
+    return 0;
+}
+
+std::string DataFolder::describeError(int code) {
+    const std::string text = std::generic_category().message(code);
+    switch (code) {
+        case ENOSPC:
+            return text + " (the disk is full, of data or of file entries: free some space on it)";
+        case EDQUOT:
+            return text + " (the disk quota is used up: free some space)";
+        case EROFS:
+            return text + " (the file system is mounted read-only)";
+        case EACCES:
+        case EPERM:
+            return text + " (no permission to write there)";
+        case ENOENT:
+            // Creating a file in a folder that exists fails so in the kernel's own (/proc, /sys).
+            return text + " (files cannot be created in it)";
+        default:
+            return text;
+    }
 }
 
 }  // namespace quorvik

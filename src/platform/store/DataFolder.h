@@ -16,6 +16,11 @@ class DataFolder {
     // Creates the folder and its parents and checks that files can be created in it; on failure
     // `error` names the folder and the reason.
     static bool prepare(const std::filesystem::path& folder, std::string* error);
+    // 0 when a file can be created in `folder`, else the errno that creating one gave.
+    static int creationError(const std::filesystem::path& folder);
+    // The system's text for a failed file operation's errno, with what the player can do about
+    // it where that is plain (a full disk, a read-only file system, a folder of the kernel's).
+    static std::string describeError(int code);
 };
 
 }  // namespace quorvik

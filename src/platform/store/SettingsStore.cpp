@@ -1,6 +1,8 @@
 #include "platform/store/SettingsStore.h"
 
 #include "platform/core/Log.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/WriteAheadLog.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -83,13 +85,15 @@ std::string utcTimestamp() {
     return text;
 }
 
+constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+
 bool pathExists(const fs::path& path) {
     std::error_code ec;
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
 }
 
-// Moves `file` and its WAL side files to "<name>.corrupt-<UTC time>[-wal|-shm]", keeping the
-// pair together so the set-aside copy can still be opened for inspection.
+// Moves `file` and its side files to "<name>.corrupt-<UTC time>[-wal|-shm|-journal]", keeping
+// them together so the set-aside copy can still be opened for inspection.
 bool setAside(const fs::path& file, fs::path* movedTo, std::string* reason) {
     const std::string base = file.filename().string() + ".corrupt-" + utcTimestamp();
     fs::path target = file.parent_path() / base;
@@ -102,7 +106,7 @@ bool setAside(const fs::path& file, fs::path* movedTo, std::string* reason) {
         *reason = "cannot move it aside to " + target.string() + ": " + ec.message();
         return false;
     }
-    for (const char* side : {"-wal", "-shm"}) {
+    for (const char* side : kSideFiles) {
         const fs::path sideFile = file.string() + side;
         if (pathExists(sideFile)) {
             fs::rename(sideFile, target.string() + side, ec);
@@ -133,6 +137,71 @@ bool isDamage(int code) {
 
 std::string errnoText(int code) {
     return std::generic_category().message(code);
+}
+
+bool isDiskFull(int code, int systemError) {
+    return (code & 0xff) == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT;
+}
+
+// SQLite's own texts ("unable to open database file", "disk I/O error") do not say why; the
+// system's error does, with what to do about it. A file SQLite cannot create leaves the errno of
+// its read-only retry (no such file), so the folder is asked directly.
+std::string withCause(const std::string& text, int code, int systemError, const fs::path& file) {
+    if (isDiskFull(code, systemError)) {
+        return text + ": " + DataFolder::describeError(systemError != 0 ? systemError : ENOSPC);
+    }
+    const int primary = code & 0xff;
+    if (primary == SQLITE_CANTOPEN) {
+        const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+        systemError = DataFolder::creationError(folder);
+    }
+    if (systemError != 0 && (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR)) {
+        return text + ": " + DataFolder::describeError(systemError);
+    }
+    return text;
+}
+
+// Removes the store just made at `file` and moves the one set aside as `movedTo` back, with its
+// side files, so that the next start finds it as it was.
+void putBack(const fs::path& file, const fs::path& movedTo) {
+    std::error_code ec;
+    for (const char* side : {"", "-wal", "-shm", "-journal"}) {
+        fs::remove(file.string() + side, ec);
+    }
+    fs::rename(movedTo, file, ec);
+    if (ec) {
+        Log::errorf("Settings store: could not move {} back to {}: {}", movedTo.string(),
+                    file.string(), ec.message());
+        return;
+    }
+    for (const char* side : kSideFiles) {
+        const fs::path sideFile = movedTo.string() + side;
+        if (pathExists(sideFile)) {
+            fs::rename(sideFile, file.string() + side, ec);
+        }
+    }
+}
+
+// SQLite, told not to follow links, refuses one anywhere in the path. Only the store's own files
+// must not be links (checkPlainFiles sees to that); the folders above them may be, as a data
+// folder reached through a link is the player's choice. So SQLite gets the folder's real path.
+fs::path withRealFolder(const fs::path& file) {
+    std::error_code ec;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const fs::path real = fs::canonical(folder, ec);
+    return ec ? file : real / file.filename();
+}
+
+const char* journalModeName(SettingsStore::JournalMode mode) {
+    switch (mode) {
+        case SettingsStore::JournalMode::Delete:
+            return "delete";
+        case SettingsStore::JournalMode::Truncate:
+            return "truncate";
+        case SettingsStore::JournalMode::Wal:
+            break;
+    }
+    return "wal";
 }
 
 // The store and its side files are opened by name; a link planted in their place would lead
@@ -223,13 +292,25 @@ SettingsStore::~SettingsStore() {
 }
 
 bool SettingsStore::open(const fs::path& file, std::string* error) {
+    return open(file, Options{}, error);
+}
+
+bool SettingsStore::open(const fs::path& file, const Options& options, std::string* error) {
     close();
+    options_ = options;
     std::string reason;
     if (!takeFileLock(file, &reason) || !checkPlainFiles(file, &reason)) {
         releaseFileLock();
         return setError(error, "cannot open the settings store " + file.string() + ": " + reason);
     }
     path_ = file;
+    // Read before SQLite replays the log, which it does in silence up to a damaged frame.
+    if (const auto damage = WriteAheadLog::findDamage(file.string() + "-wal")) {
+        Log::errorf(
+            "Settings store {}: its write-ahead log was not replayed whole ({}); the values are "
+            "those from before the damage",
+            file.string(), *damage);
+    }
     const bool existed = pathExists(file);
     const OpenOutcome outcome = openDatabase(file, &reason);
     if (outcome == OpenOutcome::NotAStore && existed) {
@@ -257,12 +338,19 @@ bool SettingsStore::openAfterSettingAside(const fs::path& file, const std::strin
         return setError(error, "settings store " + file.string() + " is not readable (" + damage +
                                    ") and " + reason);
     }
-    if (openDatabase(file, &reason) != OpenOutcome::Opened) {
+    const std::size_t salvaged = kept.size();
+    if (openDatabase(file, &reason) != OpenOutcome::Opened ||
+        !storeSalvage(std::move(kept), &reason)) {
+        // Until a fresh store holds them, the damaged file is the only copy of its values.
+        closeDatabase();
+        putBack(file, movedTo);
         close();
-        return setError(error, "cannot open the settings store " + file.string() + ": " + reason);
+        return setError(error, "settings store " + file.string() + " is damaged (" + damage +
+                                   ") and no fresh store could be made in its place (" + reason +
+                                   "); it is kept as it was, to be read again at the next start");
     }
     open_ = true;
-    if (kept.empty()) {
+    if (salvaged == 0) {
         Log::errorf(
             "Settings store {} was not a valid store ({}); moved it aside to {} and started an "
             "empty store",
@@ -272,13 +360,29 @@ bool SettingsStore::openAfterSettingAside(const fs::path& file, const std::strin
     Log::errorf(
         "Settings store {} was damaged ({}); moved it aside to {} and kept its {} readable "
         "value(s) in a new store",
-        file.string(), damage, movedTo.string(), kept.size());
+        file.string(), damage, movedTo.string(), salvaged);
+    return true;
+}
+
+bool SettingsStore::storeSalvage(Cache kept, std::string* reason) {
     cache_ = std::move(kept);
     for (auto& node : cache_) {
         node.second.pending = true;
         pending_.push_back(&node);
     }
-    commit();
+    if (pending_.empty()) {
+        return true;
+    }
+    const bool stored = writeAll(reason);
+    clearPending();
+    if (!stored) {
+        cache_.clear();
+        return false;
+    }
+    keepFileWhole();
+    if (commitListener_) {
+        commitListener_();
+    }
     return true;
 }
 
@@ -345,6 +449,7 @@ void SettingsStore::close() {
     path_.clear();
     open_ = false;
     failedCommits_ = 0;
+    freedLogSpace_ = false;
 }
 
 SettingsStore::OpenOutcome SettingsStore::openDatabase(const fs::path& file, std::string* reason) {
@@ -361,6 +466,10 @@ SettingsStore::OpenOutcome SettingsStore::openDatabase(const fs::path& file, std
     // Preparing the statements checks the table layout, before anything writes to the file.
     if (!fresh && !prepareStatements(reason)) {
         return OpenOutcome::NotAStore;
+    }
+    if (const OpenOutcome writable = fresh ? OpenOutcome::Opened : checkWritable(reason);
+        writable != OpenOutcome::Opened) {
+        return writable;
     }
     if (const OpenOutcome journal = configureJournal(reason); journal != OpenOutcome::Opened) {
         return journal;
@@ -380,7 +489,7 @@ SettingsStore::OpenOutcome SettingsStore::connect(const fs::path& file, std::str
     sqlite3* raw = nullptr;
     // No SQLITE_OPEN_URI: the path is always a plain file name.
     const int rc =
-        sqlite3_open_v2(file.c_str(), &raw,
+        sqlite3_open_v2(withRealFolder(file).c_str(), &raw,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK) {
@@ -399,24 +508,32 @@ SettingsStore::OpenOutcome SettingsStore::connect(const fs::path& file, std::str
 }
 
 // WAL keeps every committed transaction across a killed process; NORMAL sync is enough for
-// that and keeps a commit cheap enough for the end of a frame.
+// that and keeps a commit cheap enough for the end of a frame. A rollback journal needs FULL
+// for the same. The log is written back into the file long before SQLite's default of 4 MiB.
 SettingsStore::OpenOutcome SettingsStore::configureJournal(std::string* reason) {
+    const bool wal = options_.journal == JournalMode::Wal;
+    const std::string wanted = journalModeName(options_.journal);
     sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db_.get(), "PRAGMA journal_mode=WAL", -1, &raw, nullptr);
+    int rc =
+        sqlite3_prepare_v2(db_.get(), ("PRAGMA journal_mode=" + wanted).c_str(), -1, &raw, nullptr);
     Statement journal(raw);
     if (rc == SQLITE_OK) {
         rc = sqlite3_step(journal.get());
     }
     if (rc != SQLITE_ROW) {
-        return failure(rc, "switching to WAL", reason);
+        return failure(rc, wal ? "switching to WAL" : "setting the journal mode", reason);
     }
     const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0));
-    if (mode == nullptr || std::string_view(mode) != "wal") {
-        // Commits stay atomic with a rollback journal; they only cost more.
-        Log::warningf("Settings store: the file system refused WAL; journal mode is {}",
-                      mode == nullptr ? "unknown" : mode);
+    if (mode == nullptr || std::string_view(mode) != wanted) {
+        // Commits stay atomic with any journal; they only cost more.
+        Log::warningf("Settings store: the file system refused {}; journal mode is {}",
+                      wal ? "WAL" : wanted, mode == nullptr ? "unknown" : mode);
     }
-    rc = sqlite3_exec(db_.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    const std::string pragmas =
+        std::string("PRAGMA synchronous=") + (wal ? "NORMAL" : "FULL") +
+        "; PRAGMA wal_autocheckpoint=" + std::to_string(kWalCheckpointPages) +
+        "; PRAGMA journal_size_limit=" + std::to_string(kWalSizeLimitBytes);
+    rc = sqlite3_exec(db_.get(), pragmas.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         return failure(rc, "setting synchronous", reason);
     }
@@ -434,12 +551,14 @@ SettingsStore::OpenOutcome SettingsStore::checkExistingStore(bool* fresh, std::s
                                 "(SELECT integrity_check FROM pragma_integrity_check LIMIT 1)",
                                 -1, &raw, nullptr);
     Statement check(raw);
-    if (rc != SQLITE_OK) {
-        return failure(rc, "read", reason);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(check.get());
     }
-    rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW) {
-        return failure(rc, "read", reason);
+        const OpenOutcome outcome = failure(rc, "read", reason);
+        // The file opened, yet SQLite cannot read its schema (an unsupported file format in the
+        // header, say): every later start would fail the same way.
+        return rc == SQLITE_ERROR ? OpenOutcome::NotAStore : outcome;
     }
     const int objects = sqlite3_column_int(check.get(), 0);
     const int applicationId = sqlite3_column_int(check.get(), 1);
@@ -457,12 +576,34 @@ SettingsStore::OpenOutcome SettingsStore::checkExistingStore(bool* fresh, std::s
     return OpenOutcome::Opened;
 }
 
+// A header that SQLite reads but will not write (a write version above the ones it knows) would
+// fail every commit of every start; for the store that is damage.
+SettingsStore::OpenOutcome SettingsStore::checkWritable(std::string* reason) {
+    // A transaction that rewrites one header field with the value it has, then rolls back.
+    const std::string sql =
+        "BEGIN IMMEDIATE; PRAGMA application_id=" + std::to_string(kApplicationId);
+    const int rc = sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr);
+    if (sqlite3_get_autocommit(db_.get()) == 0) {
+        sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK) {
+        return OpenOutcome::Opened;
+    }
+    if (rc == SQLITE_READONLY) {
+        *reason = "its header does not allow writing to it";
+        return OpenOutcome::NotAStore;
+    }
+    return failure(rc, "starting a write", reason);
+}
+
 bool SettingsStore::createSchema(std::string* reason) {
     const std::string sql = "BEGIN IMMEDIATE; " + std::string(kCreateSql) +
                             "; PRAGMA application_id=" + std::to_string(kApplicationId) +
                             "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT";
-    if (sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        *reason = std::string("cannot create the table: ") + sqlite3_errmsg(db_.get());
+    if (const int rc = sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr);
+        rc != SQLITE_OK) {
+        *reason = withCause(std::string("cannot create the table: ") + sqlite3_errmsg(db_.get()),
+                            rc, sqlite3_system_errno(db_.get()), path_);
         if (sqlite3_get_autocommit(db_.get()) == 0) {
             sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         }
@@ -477,6 +618,7 @@ bool SettingsStore::prepareStatements(std::string* reason) {
         {&upsert_, kUpsertSql},
         {&commit_, "COMMIT"},
         {&rollback_, "ROLLBACK"},
+        {&pageCount_, "PRAGMA page_count"},
     };
     for (const auto& [statement, sql] : statements) {
         sqlite3_stmt* raw = nullptr;
@@ -554,13 +696,16 @@ void SettingsStore::closeDatabase() {
     upsert_.reset();
     commit_.reset();
     rollback_.reset();
+    pageCount_.reset();
     db_.reset();
+    filePages_ = 0;
 }
 
 SettingsStore::OpenOutcome SettingsStore::failure(int code, std::string_view step,
                                                   std::string* reason) const {
-    *reason =
-        std::string(step) + " failed: " + (db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code));
+    *reason = withCause(
+        std::string(step) + " failed: " + (db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code)),
+        code, db_ ? sqlite3_system_errno(db_.get()) : 0, path_);
     return isDamage(code) ? OpenOutcome::NotAStore : OpenOutcome::Failed;
 }
 
@@ -573,8 +718,7 @@ bool SettingsStore::commit() {
         return true;
     }
     std::string reason;
-    if (!writePending(&reason)) {
-        rollback();
+    if (!writeAll(&reason)) {
         logCommitFailure(reason);
         return false;
     }
@@ -584,6 +728,68 @@ bool SettingsStore::commit() {
         failedCommits_ = 0;
     }
     clearPending();
+    keepFileWhole();
+    if (commitListener_) {
+        commitListener_();
+    }
+    return true;
+}
+
+// A full disk can be the log's doing only if writing the log back frees more than it takes: so
+// the file must already have room for every page. The first commit after the open and every one
+// that adds pages write the log back at once; that is rare, as a store of a few keys keeps its
+// pages.
+void SettingsStore::keepFileWhole() {
+    if (options_.journal != JournalMode::Wal || sqlite3_step(pageCount_.get()) != SQLITE_ROW) {
+        sqlite3_reset(pageCount_.get());
+        return;
+    }
+    const int pages = sqlite3_column_int(pageCount_.get(), 0);
+    sqlite3_reset(pageCount_.get());
+    if (pages <= filePages_) {
+        return;
+    }
+    int logFrames = 0;
+    int written = 0;
+    if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames,
+                                  &written) == SQLITE_OK &&
+        written == logFrames) {
+        filePages_ = pages;
+    }
+}
+
+// Writes what is pending, or rolls back; a full disk gets one more try once the log has given
+// its space back.
+bool SettingsStore::writeAll(std::string* reason) {
+    bool diskFull = false;
+    if (writePending(reason, &diskFull)) {
+        return true;
+    }
+    rollback();
+    if (!diskFull || !freeLogSpace()) {
+        return false;
+    }
+    if (writePending(reason, &diskFull)) {
+        return true;
+    }
+    rollback();
+    return false;
+}
+
+// The log may be what fills the disk: written back into the file, it can be cut to nothing.
+// The file itself grows only by pages the log already held.
+bool SettingsStore::freeLogSpace() {
+    if (options_.journal != JournalMode::Wal ||
+        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                  nullptr) != SQLITE_OK) {
+        return false;
+    }
+    if (!freedLogSpace_) {
+        freedLogSpace_ = true;
+        Log::warningf(
+            "Settings store {}: the disk is full; wrote the store's log back into it to make room",
+            path_.string());
+    }
     return true;
 }
 
@@ -607,20 +813,24 @@ void SettingsStore::logCommitFailure(const std::string& reason) {
     lastFailureLog_ = now;
 }
 
-bool SettingsStore::writePending(std::string* reason) {
-    if (run(begin_.get()) != SQLITE_DONE) {
-        *reason = sqlite3_errmsg(db_.get());
+bool SettingsStore::writePending(std::string* reason, bool* diskFull) {
+    const auto failed = [&](std::string text) {
+        const int code = sqlite3_extended_errcode(db_.get());
+        const int systemError = sqlite3_system_errno(db_.get());
+        *diskFull = isDiskFull(code, systemError);
+        *reason = withCause(text + sqlite3_errmsg(db_.get()), code, systemError, path_);
         return false;
+    };
+    if (run(begin_.get()) != SQLITE_DONE) {
+        return failed("");
     }
     for (const CacheNode* node : pending_) {
         if (!writeEntry(*node)) {
-            *reason = "writing \"" + node->first + "\": " + sqlite3_errmsg(db_.get());
-            return false;
+            return failed("writing \"" + node->first + "\": ");
         }
     }
     if (run(commit_.get()) != SQLITE_DONE) {
-        *reason = sqlite3_errmsg(db_.get());
-        return false;
+        return failed("");
     }
     return true;
 }

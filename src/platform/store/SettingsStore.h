@@ -26,6 +26,12 @@ namespace quorvik {
 class SettingsStore {
   public:
     enum class StoreType { Int, Float, String };
+    // How a commit reaches the file. A write-ahead log needs shared memory between processes,
+    // which the browser's file systems lack; a rollback journal works everywhere.
+    enum class JournalMode { Wal, Delete, Truncate };
+    struct Options {
+        JournalMode journal = JournalMode::Wal;
+    };
 
     SettingsStore() = default;
     ~SettingsStore();
@@ -34,11 +40,15 @@ class SettingsStore {
 
     // Opens `file`, creating it if missing, and loads every value. A file known to be damaged
     // (or not a store at all) is set aside as "<name>.corrupt-<UTC time>"; the values still
-    // readable from a store whose key index was damaged move into a fresh store in its place.
+    // readable from a store whose key index was damaged move into a fresh store in its place. A
+    // header SQLite reads but will not write (every commit would fail) counts as damage.
     // Returns false, with a reason in `error`, when no store can be opened or created there:
     // the file is a symbolic link, cannot be read, or another store holds it (one app per data
-    // folder, through "<name>.lock"). Such a file stays where it is.
+    // folder, through "<name>.lock"), or the disk is too full for the values of a damaged one.
+    // Such a file stays where it is. Links in the folders above the file are followed.
     bool open(const std::filesystem::path& file, std::string* error = nullptr);
+    bool open(const std::filesystem::path& file, const Options& options,
+              std::string* error = nullptr);
     // A store without a file: commits succeed and keep nothing. For tests and tools.
     void openInMemory();
     bool isOpen() const { return open_; }
@@ -65,10 +75,21 @@ class SettingsStore {
     bool hasPendingWrites() const { return !pending_.empty(); }
     // Writes every pending change in one transaction. On failure (a full disk, say) keeps the
     // changes pending for the next call and returns false; the first failure logs an error, later
-    // ones at most every kFailureLogSeconds, and the first success after them says so.
+    // ones at most every kFailureLogSeconds, and the first success after them says so. A full
+    // disk first gets back the space the store's own log holds, and the commit is tried again.
     bool commit();
+    // Called after every commit that wrote to the file, for a front end that must copy the file
+    // system to lasting storage. Kept across close() and open().
+    void setCommitListener(std::function<void()> listener) {
+        commitListener_ = std::move(listener);
+    }
 
     static constexpr int kFailureLogSeconds = 5;
+    // The log is written back into the file once it holds this many pages (about 1 MiB; each
+    // write-back costs two syncs, so not much more often), and cut back to kWalSizeLimitBytes
+    // after a commit that made it larger.
+    static constexpr int kWalCheckpointPages = 256;
+    static constexpr int kWalSizeLimitBytes = 2 * 1024 * 1024;
 
     // The app-wide store that game code reaches; null until the app installs one.
     static SettingsStore* shared() { return shared_; }
@@ -103,6 +124,7 @@ class SettingsStore {
     OpenOutcome openDatabase(const std::filesystem::path& file, std::string* reason);
     OpenOutcome connect(const std::filesystem::path& file, std::string* reason);
     OpenOutcome checkExistingStore(bool* fresh, std::string* reason);
+    OpenOutcome checkWritable(std::string* reason);
     OpenOutcome configureJournal(std::string* reason);
     bool createSchema(std::string* reason);
     bool prepareStatements(std::string* reason);
@@ -113,12 +135,16 @@ class SettingsStore {
     std::optional<std::pair<std::string, Entry>> readRow(sqlite3_stmt* select) const;
     bool openAfterSettingAside(const std::filesystem::path& file, const std::string& damage,
                                std::string* error);
+    bool storeSalvage(Cache kept, std::string* reason);
     void logCommitFailure(const std::string& reason);
     void setCheckpointOnClose(bool enabled);
     void closeDatabase();
     OpenOutcome failure(int code, std::string_view step, std::string* reason) const;
 
-    bool writePending(std::string* reason);
+    bool writeAll(std::string* reason);
+    bool writePending(std::string* reason, bool* diskFull);
+    bool freeLogSpace();
+    void keepFileWhole();
     bool writeEntry(const CacheNode& node);
     void rollback();
     void clearPending();
@@ -137,12 +163,20 @@ class SettingsStore {
     // Commits failed since the last success, and when the last of them was logged.
     int failedCommits_ = 0;
     std::chrono::steady_clock::time_point lastFailureLog_;
+    Options options_;
+    // Whether a full disk already made the store give back its log's space since the open.
+    bool freedLogSpace_ = false;
+    std::function<void()> commitListener_;
 
     Database db_;
     Statement begin_;
     Statement upsert_;
     Statement commit_;
     Statement rollback_;
+    Statement pageCount_;
+    // Pages the file itself is known to hold; a commit that makes the store larger writes the
+    // log back at once, so that writing it back never needs more disk than the log frees.
+    int filePages_ = 0;
 };
 
 }  // namespace quorvik
