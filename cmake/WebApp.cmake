@@ -25,19 +25,17 @@ target_link_options(quorvik_web PRIVATE ${QUORVIK_WEB_LINK_OPTIONS}
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/scenes@/scenes"
   "SHELL:--preload-file ${QUORVIK_WEB_FONT_DIR}/DejaVuSans.ttf@${QUORVIK_WEB_FONT_DIR}/DejaVuSans.ttf"
   "SHELL:--preload-file ${QUORVIK_WEB_FONT_DIR}/DejaVuSans-Bold.ttf@${QUORVIK_WEB_FONT_DIR}/DejaVuSans-Bold.ttf")
-# The page's own code: what the app calls in the browser, and what runs before main().
-foreach(script quorvik.lib.js)
-  if(EXISTS ${QUORVIK_WEB_PAGE}/${script})
-    target_link_options(quorvik_web PRIVATE "SHELL:--js-library ${QUORVIK_WEB_PAGE}/${script}")
-    set_property(TARGET quorvik_web APPEND PROPERTY LINK_DEPENDS ${QUORVIK_WEB_PAGE}/${script})
-  endif()
-endforeach()
-foreach(script pre.js)
-  if(EXISTS ${QUORVIK_WEB_PAGE}/${script})
-    target_link_options(quorvik_web PRIVATE "SHELL:--pre-js ${QUORVIK_WEB_PAGE}/${script}")
-    set_property(TARGET quorvik_web APPEND PROPERTY LINK_DEPENDS ${QUORVIK_WEB_PAGE}/${script})
-  endif()
-endforeach()
+# The page's own code: what runs before main() in the browser (the save data's storage), and
+# the functions the app's web seams call (both flavours link them: the node build never calls
+# them, but the browser's frame loop names them).
+set(QUORVIK_WEB_LIBRARY ${QUORVIK_WEB_PAGE}/quorvik.lib.js)
+target_link_options(quorvik_web PRIVATE
+  "SHELL:--pre-js ${QUORVIK_WEB_PAGE}/pre.js"
+  "SHELL:--js-library ${QUORVIK_WEB_LIBRARY}"
+  # The page calls the back gesture into the app.
+  -sEXPORTED_FUNCTIONS=_main,_quorvik_web_back)
+set_property(TARGET quorvik_web APPEND PROPERTY LINK_DEPENDS
+  ${QUORVIK_WEB_PAGE}/pre.js ${QUORVIK_WEB_LIBRARY})
 
 add_executable(quorvik_node main.cpp)
 target_link_libraries(quorvik_node PRIVATE quorvik_app quorvik_warnings)
@@ -45,4 +43,8 @@ set_target_properties(quorvik_node PROPERTIES
   OUTPUT_NAME quorvik SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${QUORVIK_WEB_OUTPUT}/node)
 # The real file system, and main()'s status as node's exit status.
 target_link_options(quorvik_node PRIVATE ${QUORVIK_WEB_LINK_OPTIONS}
-  -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+  -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+  "SHELL:--pre-js ${QUORVIK_WEB_PAGE}/node-pre.js"
+  "SHELL:--js-library ${QUORVIK_WEB_LIBRARY}")
+set_property(TARGET quorvik_node APPEND PROPERTY LINK_DEPENDS
+  ${QUORVIK_WEB_PAGE}/node-pre.js ${QUORVIK_WEB_LIBRARY})

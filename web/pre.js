@@ -24,8 +24,12 @@
   function refuseStorage(reason) {
     store.usable = false;
     console.warn('Quorvik: the browser refused storage (' + reason + '); progress will not be kept');
-    page()?.notice?.('Progress will not be kept: this browser does not allow the game to save.',
-                     {key: 'storage'});
+    // (No optional chaining here: the toolchain's optimiser does not read it.)
+    const shown = page();
+    if (shown && shown.notice) {
+      shown.notice('Progress will not be kept: this browser does not allow the game to save.',
+                   {key: 'storage'});
+    }
   }
 
   function sync(done) {
@@ -83,14 +87,22 @@
       } else {
         store.usable = true;
         // Ask not to be evicted under storage pressure; the browser may say no, silently.
-        navigator.storage?.persist?.().catch(() => {});
+        if (navigator.storage && navigator.storage.persist) {
+          navigator.storage.persist().catch(() => {});
+        }
       }
       removeRunDependency('quorvik-store');
     });
   }
 
   Module.quorvikStore = {committed, flush: sync, dataDir: DATA_DIR};
-  Module.preRun = [].concat(Module.preRun || [], mountStore);
+  // The scene files are packed into the page's data at /scenes (the desktop reads its source
+  // tree's scenes/ unless told otherwise).
+  function sceneFolder() {
+    ENV.QUORVIK_SCENES = '/scenes';
+  }
+
+  Module.preRun = [].concat(Module.preRun || [], sceneFolder, mountStore);
 
   // --- Sound ----------------------------------------------------------------------------------
 
@@ -133,7 +145,8 @@
     const root = document.documentElement;
     if (root.requestFullscreen && !document.fullscreenElement) {
       root.requestFullscreen({navigationUI: 'hide'})
-        .then(() => screen.orientation?.lock?.('portrait'))
+        .then(() => screen.orientation && screen.orientation.lock &&
+                    screen.orientation.lock('portrait'))
         .catch(() => {});
     }
   }

@@ -2,6 +2,7 @@
 
 #include "app/AppRuntime.h"
 #include "app/FrameLoop.h"
+#include "app/SaveDataHost.h"
 #include "app/demo/DemoDriver.h"
 #include "app/record/RecordingClock.h"
 #include "app/record/SessionRecorder.h"
@@ -168,11 +169,17 @@ bool App::prepareDataFolder() {
 
 bool App::openSaveData() {
     std::string error;
-    if (!runtime_->store().open(dataFolder_ / DataFolder::kStoreFileName, &error)) {
-        std::cerr << "quorvik: cannot open the save data: " << error << "\n";
-        return false;
+    const bool windowed = !options_.headless;
+    if (runtime_->store().open(dataFolder_ / DataFolder::kStoreFileName,
+                               SaveDataHost::storeOptions(windowed), &error)) {
+        return true;
     }
-    return true;
+    if (SaveDataHost::playWithoutSaves(windowed, error)) {
+        runtime_->store().openInMemory();
+        return true;
+    }
+    std::cerr << "quorvik: cannot open the save data: " << error << "\n";
+    return false;
 }
 
 int App::playSceneIndex() const {
