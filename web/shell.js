@@ -149,6 +149,10 @@ async function start() {
   }
   showProgress('Starting…');
   window.Module = {
+    // ?log=debug: the app's debug lines reach the console too (the browser test follows them).
+    preRun: new URLSearchParams(location.search).get('log') === 'debug'
+        ? [() => { ENV.QUORVIK_LOG = 'debug'; }]
+        : [],
     canvas: $('canvas'),
     arguments: appArguments(),
     wasmBinary: wasm,

@@ -5,12 +5,21 @@
 #include "app/SceneChecker.h"
 #include "app/monkey/Monkey.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "platform/core/Log.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 int main(int argc, char** argv) {
     using namespace quorvik;
+    // QUORVIK_LOG=debug puts the debug lines on the console too (scene loads and the like):
+    // for following a run from outside, as the browser test does through the page.
+    if (const char* log = std::getenv("QUORVIK_LOG");
+        log != nullptr && std::string_view(log) == "debug") {
+        Log::setConsoleDebug(true);
+    }
     AppOptions options;
     int exitCode = 0;
     if (!AppOptions::parse(argc, argv, options, exitCode)) {

@@ -68,7 +68,7 @@ async function waitForLine(page, pattern, seconds, from = 0) {
   }
 }
 
-async function load(page, query = '?ads=none') {
+async function load(page, query = '?ads=none&log=debug') {
   const from = page.lines.length;
   await page.goto(base + query, {waitUntil: 'load'});
   const line = await waitForLine(page, STARTED, 60, from);
@@ -215,7 +215,7 @@ async function run() {
   }, {standInOnly: true});
 
   await step('a tilt steers in the racer', page, async () => {
-    await load(page, '?ads=none&scene=highWayGameplay');
+    await load(page, '?ads=none&log=debug&scene=highWayGameplay');
     const session = await page.createCDPSession();
     await sleep(2000);
     await session.send('DeviceOrientation.setDeviceOrientationOverride',
@@ -228,12 +228,12 @@ async function run() {
   }, {realApp: true});
 
   await step('the back gesture and Escape are the back key', page, async () => {
-    if (!standIn) await load(page, '?ads=none&scene=RacerMenu');
+    if (!standIn) await load(page, '?ads=none&log=debug&scene=RacerMenu');
     let from = page.lines.length;
     await page.goBack();
     await waitForLine(page, standIn ? /Stand-in back/ : /Scene "Hub" \(\d+\) loaded/, 5, from);
     check(page.url().startsWith(base), `the back gesture left the page for ${page.url()}`);
-    if (!standIn) await load(page, '?ads=none&scene=RacerMenu');
+    if (!standIn) await load(page, '?ads=none&log=debug&scene=RacerMenu');
     from = page.lines.length;
     await page.keyboard.press('Escape');
     await waitForLine(page, standIn ? /Stand-in back/ : /Scene "Hub" \(\d+\) loaded/, 5, from);
