@@ -47,6 +47,8 @@ App::App(AppOptions options) : options_(std::move(options)) {}
 App::~App() = default;
 
 int App::run() {
+    // Nothing in the app's own runs reads the log back; a kept copy would only grow with time.
+    Log::setMemoryEnabled(false);
     AppRuntime::Settings settings;
     settings.headless = options_.headless;
     settings.ads =
