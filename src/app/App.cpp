@@ -59,6 +59,8 @@ int App::run() {
 }
 
 int App::start() {
+    // Nothing in the app's own runs reads the log back; a kept copy would only grow with time.
+    Log::setMemoryEnabled(false);
     AppRuntime::Settings settings;
     settings.headless = options_.headless;
     settings.ads =

@@ -313,7 +313,7 @@ TEST_F(AdSandboxTest, ShowingAnAdThatIsNotLoadedOnlyLogs) {
     ads->video().show();
     frames(kLoadFrames);
     EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(sandbox_->shows().empty());
+    EXPECT_EQ(sandbox_->showTotal(), 0u);
     EXPECT_TRUE(
         Log::contains("primary interstitial \"interstitial-unit\" is not loaded; nothing "
                       "is shown"));

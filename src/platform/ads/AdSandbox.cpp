@@ -62,13 +62,13 @@ void AdSandbox::showFullScreen(const std::shared_ptr<AdSlot>& slot) {
     const double start = std::max(now_, fullScreenFreeAt_);
     const double end = start + settings.showSeconds;
     fullScreenFreeAt_ = end;
-    shows_.push_back({info.network, info.kind, info.unitId});
+    countShow(info);
     timeline_.at(start, [this, show, weak, info, end]() { open(show, weak, info, end); });
     timeline_.at(end, [this, show, weak, result]() { close(show, weak, result); });
 }
 
 void AdSandbox::showBanner(const std::shared_ptr<AdSlot>& slot) {
-    shows_.push_back({slot->info().network, slot->info().kind, slot->info().unitId});
+    countShow(slot->info());
     std::erase_if(banners_, [](const std::weak_ptr<AdSlot>& weak) { return weak.expired(); });
     banners_.push_back(slot);
     timeline_.at(now_, [weak = std::weak_ptr<AdSlot>(slot)]() {
@@ -100,10 +100,31 @@ void AdSandbox::frameBoundary(double now) {
     timeline_.runDue(now_);
 }
 
+void AdSandbox::countShow(const AdSlotInfo& info) {
+    for (ShowCount& s : shows_) {
+        if (s.network == info.network && s.kind == info.kind) {
+            ++s.count;
+            return;
+        }
+    }
+    shows_.push_back({info.network, info.kind, 1});
+}
+
 std::size_t AdSandbox::showCount(std::string_view network, std::string_view kind) const {
-    return static_cast<std::size_t>(std::count_if(shows_.begin(), shows_.end(), [&](const auto& s) {
-        return s.network == network && s.kind == kind;
-    }));
+    for (const ShowCount& s : shows_) {
+        if (s.network == network && s.kind == kind) {
+            return s.count;
+        }
+    }
+    return 0;
+}
+
+std::size_t AdSandbox::showTotal() const {
+    std::size_t total = 0;
+    for (const ShowCount& s : shows_) {
+        total += s.count;
+    }
+    return total;
 }
 
 std::optional<ShowingAd> AdSandbox::showing() const {

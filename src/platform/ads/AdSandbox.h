@@ -9,7 +9,6 @@
 
 #include "platform/ads/AdBackend.h"
 #include "platform/ads/AdSandboxSettings.h"
-#include "platform/ads/AdShowRecord.h"
 #include "platform/ads/AdSlotInfo.h"
 #include "platform/ads/AdTimeline.h"
 #include "platform/ads/ShowingAd.h"
@@ -36,9 +35,9 @@ class AdSandbox : public AdBackend {
     void frameBoundary(double now) override;
 
     // Ads shown (banners when they appear, full-screen ads when asked to show, unless the
-    // show fails), in order.
-    const std::vector<AdShowRecord>& shows() const { return shows_; }
+    // show fails): counted per network and kind, not listed, so that a long run stays flat.
     std::size_t showCount(std::string_view network, std::string_view kind) const;
+    std::size_t showTotal() const;
     std::optional<ShowingAd> showing() const;
     std::vector<AdSlotInfo> banners() const;
     // The viewer taps the full-screen ad up now; reported at the next boundary. False when
@@ -61,6 +60,13 @@ class AdSandbox : public AdBackend {
         double endsAt = 0.0;
     };
 
+    struct ShowCount {
+        std::string network;
+        std::string kind;
+        std::size_t count = 0;
+    };
+
+    void countShow(const AdSlotInfo& info);
     void showFullScreen(const std::shared_ptr<AdSlot>& slot);
     void showBanner(const std::shared_ptr<AdSlot>& slot);
     void open(std::uint64_t show, const std::weak_ptr<AdSlot>& slot, const AdSlotInfo& info,
@@ -75,7 +81,7 @@ class AdSandbox : public AdBackend {
     std::optional<Current> current_;
     std::vector<std::weak_ptr<AdSlot>> banners_;
     std::vector<std::weak_ptr<AdSlot>> requested_;
-    std::vector<AdShowRecord> shows_;
+    std::vector<ShowCount> shows_;  // one entry per network and kind shown
 };
 
 }  // namespace quorvik

@@ -17,6 +17,7 @@ constexpr std::size_t kMaxKeptLines = 200000;
 struct LogState {
     std::vector<LogLine> lines;
     std::uint64_t written = 0;
+    bool memory = true;
     bool console = true;
     bool consoleDebug = false;
     std::shared_ptr<spdlog::logger> logger;
@@ -67,6 +68,14 @@ std::size_t Log::count(std::string_view text) {
         lines.begin(), lines.end(), [&](const LogLine& line) { return line.text == text; }));
 }
 
+void Log::setMemoryEnabled(bool enabled) {
+    auto& s = state();
+    s.memory = enabled;
+    if (!enabled) {
+        std::vector<LogLine>().swap(s.lines);
+    }
+}
+
 void Log::setConsoleEnabled(bool enabled) {
     state().console = enabled;
 }
@@ -76,10 +85,12 @@ void Log::setConsoleDebug(bool enabled) {
 
 void Log::write(LogLevel level, std::string_view text) {
     auto& s = state();
-    if (s.lines.size() >= kMaxKeptLines) {
-        s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxKeptLines / 2);
+    if (s.memory) {
+        if (s.lines.size() >= kMaxKeptLines) {
+            s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxKeptLines / 2);
+        }
+        s.lines.push_back({level, std::string(text)});
     }
-    s.lines.push_back({level, std::string(text)});
     ++s.written;
     if (!s.console) {
         return;

@@ -19,6 +19,8 @@ struct LogLine {
 
 // The app's log: every line goes to the console (spdlog) and to an in-memory list that tests
 // and the scenario runner read back. Lines are the system's own texts, so they are kept verbatim.
+// The app's own runs (the window, headless frames and demos) have no reader for the list and
+// turn it off, so that a run of any length keeps its memory flat.
 class Log {
   public:
     static void debug(std::string_view text);
@@ -47,6 +49,9 @@ class Log {
     // How many kept lines equal `text` exactly.
     static std::size_t count(std::string_view text);
     static bool contains(std::string_view text) { return count(text) > 0; }
+
+    // Off: lines go to the console only, and the kept ones are dropped. On by default.
+    static void setMemoryEnabled(bool enabled);
 
     // Console output can be turned off (tests, scenario runs); the memory copy stays.
     static void setConsoleEnabled(bool enabled);
