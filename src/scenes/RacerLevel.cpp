@@ -474,7 +474,7 @@ void buildHud(World& w, SceneObject& canvas, GamePlayController& race, UIControl
 Button& panelButton(World& w, SceneObject& panel, const std::string& name, const Vec2& at,
                     const std::string& caption, const Color& colour, Behaviour& target,
                     const std::string& operation, Value argument = {}) {
-    Button& b = SceneKit::button(w, name, panel, at, {240.0f, 64.0f}, caption, colour);
+    Button& b = SceneKit::button(w, name, panel, at, {260.0f, 64.0f}, caption, colour);
     b.bindClick(target, operation, std::move(argument));
     return b;
 }
@@ -546,7 +546,7 @@ void buildRatePage(World& w, SceneObject& holder, GamePlayController& race) {
 void buildOwnAd(World& w, SceneObject& holder, GamePlayController& race) {
     SceneObject& ad = SceneKit::panel(w, "OwnFull", holder, {}, kPanelSize);
     SceneKit::picture(w, "Picture", ad, {}, kPanelSize, "house_ad_0", Color::white(), true);
-    panelButton(w, ad, "Close", {150.0f, 340.0f}, "X", Color(0.0f, 0.0f, 0.0f, 0.5f), race,
+    panelButton(w, ad, "Close", {150.0f, 260.0f}, "X", Color(0.0f, 0.0f, 0.0f, 0.5f), race,
                 "Adclose")
         .object()
         .get<UiRect>()
