@@ -156,7 +156,8 @@ void App::startDemo() {
     if (startScene_ < 0) {
         startScene_ = options_.demo == "racer" ? sceneIndex(kRacerDemoSceneName) : playSceneIndex();
     }
-    demo_ = std::make_unique<DemoDriver>(std::cout, options_.demo, headless, seconds);
+    demo_ = std::make_unique<DemoDriver>(std::cout, options_.demo, headless, seconds,
+                                         options_.bot == "novice", seed_);
 }
 
 bool App::prepareDataFolder() {

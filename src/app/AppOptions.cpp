@@ -112,6 +112,9 @@ std::string unusedOption(const AppOptions& o, const std::vector<std::string>& gi
     if (!o.record.empty() && o.headless) {
         return "--record records a session in the window: not with --headless";
     }
+    if (!o.bot.empty() && o.demo != "drop") {
+        return "--bot does nothing without --demo drop (the racer's bot rides one way)";
+    }
     if (o.seconds && o.demo.empty()) {
         return "--seconds does nothing without --demo (use --frames N to bound a run)";
     }
@@ -206,6 +209,9 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
                    "primary.interstitial=fill,video=none,load=0.5,show=2");
     cli.add_option("--demo", out.demo, "Let a bot play: drop (the drop game) or racer")
         ->check(CLI::IsMember({"drop", "racer"}));
+    cli.add_option("--bot", out.bot,
+                   "With --demo drop: expert (the default) or novice, a first-time player")
+        ->check(CLI::IsMember({"expert", "novice"}));
     cli.add_option("--seconds", out.seconds, "Length of a demo in seconds of game time")
         ->check(demoLength());
     cli.add_option("--scenario", out.scenario,

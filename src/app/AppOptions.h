@@ -18,6 +18,8 @@ struct AppOptions {
     // "drop" or "racer": a bot plays that game; `seconds` bounds the demo.
     std::string demo;
     std::optional<double> seconds;
+    // --bot: "expert" (the default) or "novice", who drags as a first-time player.
+    std::string bot;
     static constexpr double kLongestDemoSeconds = 86400.0;
     // The window's size in points (--size WxH).
     int width = 540;

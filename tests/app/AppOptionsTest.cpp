@@ -43,6 +43,10 @@ TEST(AppOptionsTest, RefusedCommandLinesSayWhyInPlainWords) {
          "quorvik: --size 99999999999x1: each side must be from 1 to 16384\n"},
         {{"--seconds", "5"},
          "quorvik: --seconds does nothing without --demo (use --frames N to bound a run)\n"},
+        {{"--bot", "novice"},
+         "quorvik: --bot does nothing without --demo drop (the racer's bot rides one way)\n"},
+        {{"--demo", "racer", "--bot", "novice"},
+         "quorvik: --bot does nothing without --demo drop (the racer's bot rides one way)\n"},
         {{"--scenario", "a.scn", "--screenshot", "a.png"},
          "quorvik: --screenshot does nothing with --scenario (the scenario sets its own run up)\n"},
         {{"--scenario", "a.scn", "--frames", "3"},
@@ -129,6 +133,7 @@ TEST(AppOptionsTest, NumbersArePlainDecimals) {
 TEST(AppOptionsTest, OptionsThatActInTheirModeAreAccepted) {
     for (const std::vector<std::string>& words : {
              std::vector<std::string>{"--demo", "drop", "--headless", "--seconds", "0.5"},
+             std::vector<std::string>{"--demo", "drop", "--bot", "novice", "--headless"},
              std::vector<std::string>{"--scenario", "a.scn", "--seed", "4", "--data-dir", "d"},
              std::vector<std::string>{"--frames", "3", "--size", "16384x1", "--screenshot", "f"},
              std::vector<std::string>{"--monkey", "9", "--seed", "2", "--data-dir", "d",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -14,8 +15,10 @@ class DemoBot {
     virtual ~DemoBot() = default;
     virtual void beforeFrame(Runtime& runtime) = 0;
 
-    // The bot for game "drop" or "racer"; nullptr for another name.
-    static std::unique_ptr<DemoBot> forGame(std::string_view game);
+    // The bot for game "drop" or "racer"; nullptr for another name. `novice` makes the drop
+    // game's bot play as a first-time player, its errors drawn from `seed`.
+    static std::unique_ptr<DemoBot> forGame(std::string_view game, bool novice = false,
+                                            std::uint64_t seed = 1);
 };
 
 }  // namespace quorvik

@@ -15,10 +15,10 @@
 namespace quorvik {
 
 DemoDriver::DemoDriver(std::ostream& out, std::string game, bool report,
-                       std::optional<double> seconds)
+                       std::optional<double> seconds, bool novice, std::uint64_t seed)
     : out_(out),
       game_(std::move(game)),
-      bot_(DemoBot::forGame(game_)),
+      bot_(DemoBot::forGame(game_, novice, seed)),
       report_(report),
       seconds_(seconds) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -16,8 +17,9 @@ class Runtime;
 // distance, coins and best distance.
 class DemoDriver {
   public:
-    // `game` is "drop" or "racer".
-    DemoDriver(std::ostream& out, std::string game, bool report, std::optional<double> seconds);
+    // `game` is "drop" or "racer"; `novice` and `seed` choose the bot (DemoBot::forGame).
+    DemoDriver(std::ostream& out, std::string game, bool report, std::optional<double> seconds,
+               bool novice = false, std::uint64_t seed = 1);
 
     void beforeFrame(Runtime& runtime);
     void afterFrame(Runtime& runtime);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <vector>
@@ -25,6 +26,8 @@ namespace {
 // The most the bot turns the ball in one frame, and how far off a gap's middle it may pass.
 constexpr float kMaxTurnPerFrame = 7.0f;
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+// How far off a gap's middle the novice is content to pass.
+constexpr float kNoviceToleranceDegrees = 4.0f;
 // The pointer is lifted and put back in the middle before it reaches the screen's edge.
 constexpr float kEdgeShare = 0.15f;
 // How far below a ring the ball must be before the bot looks at the next one (the ball's
@@ -63,6 +66,12 @@ bool isGap(const RingController& segment) {
 
 }  // namespace
 
+DropBot::DropBot(Skill skill, std::uint64_t seed) {
+    if (skill == Skill::Novice) {
+        novice_.emplace(seed);
+    }
+}
+
 ScriptedInputSource* DropBot::hands(Runtime& runtime) {
     Input* input = runtime.service<Input>();
     return input != nullptr ? dynamic_cast<ScriptedInputSource*>(input->source()) : nullptr;
@@ -86,6 +95,9 @@ void DropBot::beforeFrame(Runtime& runtime) {
     if (ball->playerFall) {
         steer(runtime, *h);
         return;
+    }
+    if (novice_) {
+        novice_->rest();
     }
     if (hand_ != Hand::Up) {
         h->release();
@@ -133,7 +145,8 @@ float DropBot::wantedTurn(Runtime& runtime) {
     }
     const Vec3 at = model->transform().position();
     // The ring to pass next: the highest one the ball has not yet fully fallen through.
-    float ringY = -std::numeric_limits<float>::infinity();
+    float& ringY = ringY_;
+    ringY = -std::numeric_limits<float>::infinity();
     segments_.clear();
     for (const RingController* s : runtime.world().componentsOfClass<RingController>()) {
         const float y = s->object().transform().position().y;
@@ -155,7 +168,17 @@ float DropBot::wantedTurn(Runtime& runtime) {
             best = turn;
         }
     }
-    return std::clamp(best, -kMaxTurnPerFrame, kMaxTurnPerFrame);
+    return best;
+}
+
+float DropBot::handMove(Runtime& runtime, float turn,
+                        const std::function<float(float)>& pixelsFor) {
+    if (novice_) {
+        return novice_->step(pixelsFor(turn), std::abs(pixelsFor(kNoviceToleranceDegrees)), ringY_,
+                             runtime.time().sinceStart(), runtime.time().frameTime(),
+                             Viewport::sizeOf(runtime).x);
+    }
+    return pixelsFor(std::clamp(turn, -kMaxTurnPerFrame, kMaxTurnPerFrame));
 }
 
 void DropBot::steer(Runtime& runtime, ScriptedInputSource& h) {
@@ -174,9 +197,12 @@ void DropBot::steer(Runtime& runtime, ScriptedInputSource& h) {
     }
     // The ball turns by -"Mouse X" x rotateSpeed x frame time degrees; "Mouse X" is the move in
     // pixels of a 1080-wide screen times 0.1 times the axis's frame factor.
-    const float mouseX = -wantedTurn(runtime) / (drag->rotateSpeed * dt);
     const float factor = Input::axisFrameFactor(runtime.time().unscaledFrameTime());
-    const float dx = mouseX / Input::kAxisScale * screen.x / Input::kAxisReferenceWidth / factor;
+    const auto pixelsFor = [&](float turn) {
+        const float mouseX = -turn / (drag->rotateSpeed * dt);
+        return mouseX / Input::kAxisScale * screen.x / Input::kAxisReferenceWidth / factor;
+    };
+    const float dx = handMove(runtime, wantedTurn(runtime), pixelsFor);
     const Vec2 next{h.position().x + dx, h.position().y};
     if (next.x < screen.x * kEdgeShare || next.x > screen.x * (1.0f - kEdgeShare)) {
         h.release();
