@@ -8,12 +8,21 @@ void WebInputSource::poll(std::vector<InputEvent>& events) {
     if (window_) {
         window_->poll(events);
     }
-    for (int n = WebBackKey::takePresses(); n > 0; --n) {
-        events.push_back(InputEvent::keyDown("back"));
-        events.push_back(InputEvent::keyUp("back"));
-    }
+    pressBack(events);
     if (const auto gravity = tilt_.take()) {
         events.push_back(InputEvent::tilt(*gravity));
+    }
+}
+
+void WebInputSource::pressBack(std::vector<InputEvent>& events) {
+    backPressesOwed_ += WebBackKey::takePresses();
+    if (backDown_) {
+        events.push_back(InputEvent::keyUp("back"));
+        backDown_ = false;
+    } else if (backPressesOwed_ > 0) {
+        --backPressesOwed_;
+        events.push_back(InputEvent::keyDown("back"));
+        backDown_ = true;
     }
 }
 
