@@ -278,8 +278,13 @@ async function run() {
     await load(page, '?ads=none&log=debug&scene=highWayGameplay');
     const session = await page.createCDPSession();
     await sleep(2000);
+    const from = page.lines.length;
     await session.send('DeviceOrientation.setDeviceOrientationOverride',
                        {alpha: 0, beta: 40, gamma: 35});
+    const line = await waitForLine(page, /Tilt sensor: first reading \((-?[\d.]+)/, 5, from);
+    const x = Number(/reading \((-?[\d.]+)/.exec(line)[1]);
+    // Tipped 40 degrees towards the player and 35 to the right: x = cos 40 sin 35.
+    check(x > 0.43 && x < 0.45, `a phone tipped 35 degrees right reads x = ${x}`);
     await sleep(1500);
     await session.send('DeviceOrientation.setDeviceOrientationOverride',
                        {alpha: 0, beta: 40, gamma: -35});

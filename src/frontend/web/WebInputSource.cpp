@@ -1,6 +1,7 @@
 #include "frontend/web/WebInputSource.h"
 
 #include "frontend/web/WebBackKey.h"
+#include "platform/core/Log.h"
 
 namespace quorvik {
 
@@ -10,6 +11,13 @@ void WebInputSource::poll(std::vector<InputEvent>& events) {
     }
     pressBack(events);
     if (const auto gravity = tilt_.take()) {
+        if (!tiltSeen_) {
+            // Once: that the sensor reaches the game at all, which a player cannot tell apart
+            // from a game that ignores the tilt.
+            tiltSeen_ = true;
+            Log::debugf("Tilt sensor: first reading ({:.3f}, {:.3f}, {:.3f})", gravity->x,
+                        gravity->y, gravity->z);
+        }
         events.push_back(InputEvent::tilt(*gravity));
     }
 }

@@ -24,6 +24,7 @@ class WebInputSource : public InputSource {
     std::unique_ptr<InputSource> window_;
     int backPressesOwed_ = 0;
     bool backDown_ = false;
+    bool tiltSeen_ = false;
     WebTilt tilt_;
 };
 
