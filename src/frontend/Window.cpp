@@ -2,6 +2,10 @@
 
 #include "frontend/gl/GlApi.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/html5.h>
+#endif
+
 namespace quorvik {
 
 namespace {
@@ -95,17 +99,27 @@ bool Window::open(const std::string& title, int width, int height, std::string* 
     return true;
 }
 
+void Window::drawableSize(int* w, int* h) const {
+#if defined(__EMSCRIPTEN__)
+    // The page sizes the canvas's buffer (with its pixel ratio capped); SDL reckons the drawable
+    // as the window's size times the screen's full ratio, which draws a phone's picture too big.
+    emscripten_get_canvas_element_size("#canvas", w, h);
+#else
+    SDL_GL_GetDrawableSize(window_, w, h);
+#endif
+}
+
 int Window::drawableWidth() const {
     int w = 0;
     int h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
+    drawableSize(&w, &h);
     return w;
 }
 
 int Window::drawableHeight() const {
     int w = 0;
     int h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
+    drawableSize(&w, &h);
     return h;
 }
 

@@ -52,6 +52,8 @@ class Window {
     const std::string& renderer() const { return renderer_; }
 
   private:
+    void drawableSize(int* w, int* h) const;
+
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::string renderer_;

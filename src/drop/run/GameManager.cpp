@@ -195,6 +195,8 @@ void GameManager::GameOver() {
         TweenGameOver();
     }
     writeGameOverLines();
+    // Tells a reader of the log (and the browser test) where each run ended.
+    Log::debugf("Drop run over: score {}, best score {}", score, GameData::GetBestScore());
 }
 
 void GameManager::writeGameOverLines() {

@@ -38,6 +38,7 @@ void HostSeams::plugInto(Runtime& runtime) {
 }
 
 void HostSeams::afterFrame(Runtime& runtime) {
+    impl_->canvas.keep();
     if (const auto* device = runtime.service<Device>()) {
         impl_->downloads.afterFrame(device->screenshots());
     }

@@ -43,11 +43,16 @@ void WebCanvasSize::apply() {
         return;
     }
     const Size size = bufferFor(width, height, emscripten_get_device_pixel_ratio(), maxPixelRatio_);
+    int bufferWidth = 0;
+    int bufferHeight = 0;
+    emscripten_get_canvas_element_size(canvas_.c_str(), &bufferWidth, &bufferHeight);
+    if (bufferWidth != size.pixelWidth || bufferHeight != size.pixelHeight) {
+        emscripten_set_canvas_element_size(canvas_.c_str(), size.pixelWidth, size.pixelHeight);
+    }
     if (size == size_) {
         return;
     }
     size_ = size;
-    emscripten_set_canvas_element_size(canvas_.c_str(), size.pixelWidth, size.pixelHeight);
     if (listener_) {
         listener_(size_);
     }

@@ -32,6 +32,10 @@ class WebCanvasSize {
     // Sizes the buffer now and after every resize or rotation, calling `listener` when the
     // size changed.
     void follow(Listener listener);
+    // Sizes the buffer again when something else changed it: the window layer sizes the canvas
+    // at the screen's full pixel ratio on its own resize events, which may come after ours.
+    // Cheap enough for every frame.
+    void keep() { apply(); }
     const Size& size() const { return size_; }
 
     // The buffer for a layout of `cssWidth` x `cssHeight` at `pixelRatio`, capped at `cap`.
