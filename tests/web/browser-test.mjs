@@ -368,7 +368,7 @@ async function run() {
       // The hub's quit control slides its panel in; its "Yes" quits.
       await waitForLine(page, /Scene "Hub" \(\d+\) loaded/, 20);
       await sleep(1500);
-      await tapGame(page, 440, 760);
+      await tapGame(page, 440, 680);  // the Quit pill (scenes/Hub.yaml)
       await sleep(1500);
       await tapGame(page, -200, -150);
     }
