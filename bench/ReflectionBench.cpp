@@ -10,7 +10,6 @@
 #include "app/AppRuntime.h"
 #include "app/demo/DropBot.h"
 #include "app/demo/RacerBot.h"
-#include "effects/ScreenSpaceLocalReflection.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/gl/GlApi.h"
 #include "platform/core/ClassInfo.h"
@@ -28,6 +27,7 @@
 #include "platform/scene/World.h"
 #include "platform/time/FixedClock.h"
 #include "platform/time/Time.h"
+#include "shared/effects/ScreenSpaceLocalReflection.h"
 
 namespace quorvik {
 namespace {

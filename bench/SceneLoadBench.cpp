@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "app/AppRuntime.h"
+#include "drop/scenes/PlatformSets.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/World.h"
 #include "platform/scenefile/SceneLibrary.h"
 #include "platform/time/FixedClock.h"
-#include "scenes/PlatformSets.h"
 
 namespace quorvik {
 namespace {

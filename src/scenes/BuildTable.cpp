@@ -3,15 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "drop/scenes/PlatformSets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/scenefile/SceneLibrary.h"
 #include "platform/scenefile/SceneTable.h"
-#include "scenes/CityScene.h"
-#include "scenes/HighwayScene.h"
-#include "scenes/NightScene.h"
-#include "scenes/PlatformSets.h"
-#include "scenes/UrbanScene.h"
+#include "racer/scenes/CityScene.h"
+#include "racer/scenes/HighwayScene.h"
+#include "racer/scenes/NightScene.h"
+#include "racer/scenes/UrbanScene.h"
 
 namespace quorvik {
 

@@ -1,8 +1,8 @@
+#include "drop/GameData.h"
 #include "drop/PlaySceneFixture.h"
 #include "drop/menu/AudioManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
-#include "profile/GameData.h"
 
 namespace quorvik::test {
 namespace {

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "drop/GameData.h"
 #include "drop/PlaySceneFixture.h"
 #include "drop/menu/AudioManager.h"
 #include "drop/menu/MainMenu.h"
@@ -11,7 +12,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/SceneManager.h"
-#include "profile/GameData.h"
 
 namespace quorvik::test {
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "drop/GameData.h"
 #include "drop/PlaySceneFixture.h"
 #include "drop/menu/AudioManager.h"
 #include "drop/run/CameraController.h"
@@ -18,7 +19,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
-#include "profile/GameData.h"
 
 namespace quorvik::test {
 namespace {

@@ -1,20 +1,20 @@
 #include <string>
 #include <vector>
 
+#include "drop/GameData.h"
 #include "drop/PlaySceneFixture.h"
 #include "drop/end/ContinueGame.h"
 #include "drop/run/GameManager.h"
 #include "drop/run/PlayerController.h"
 #include "drop/run/RingController.h"
 #include "drop/run/WheelHandler.h"
+#include "drop/services/OfflineAds.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/AdSandbox.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/RawImage.h"
-#include "profile/GameData.h"
-#include "services/OfflineAds.h"
 
 namespace quorvik::test {
 namespace {

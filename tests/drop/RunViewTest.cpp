@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "drop/GameData.h"
 #include "drop/PlaySceneFixture.h"
 #include "drop/end/ContinueGame.h"
 #include "drop/run/GameManager.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
-#include "profile/GameData.h"
 
 namespace quorvik::test {
 namespace {

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "effects/ScreenSpaceLocalReflection.h"
 #include "platform/core/Registry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RecordingGraphicsDevice.h"
 #include "platform/render/Viewport.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "shared/effects/ScreenSpaceLocalReflection.h"
 #include "support/TestRuntime.h"
 
 namespace quorvik::test {

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "app/AppRuntime.h"
+#include "drop/GameData.h"
 #include "drop/menu/MainMenu.h"
 #include "frontend/FrontEnd.h"
 #include "platform/core/Log.h"
 #include "platform/device/CapturedImage.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/FixedClock.h"
-#include "profile/GameData.h"
 #include "support/IgnoredDriverLeaks.h"
 #include "support/OffscreenWindow.h"
 #include "support/PixelAverage.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/AppRuntime.h"
-#include "effects/ScreenSpaceLocalReflection.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/gl/GlDialect.h"
 #include "frontend/gl/SceneDrawer.h"
@@ -19,6 +18,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/time/FixedClock.h"
+#include "shared/effects/ScreenSpaceLocalReflection.h"
 #include "support/IgnoredDriverLeaks.h"
 #include "support/ImageDifference.h"
 #include "support/OffscreenWindow.h"

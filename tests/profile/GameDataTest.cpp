@@ -1,6 +1,6 @@
+#include "drop/GameData.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
-#include "profile/GameData.h"
 
 #include <gtest/gtest.h>
 

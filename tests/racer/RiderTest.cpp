@@ -9,9 +9,9 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/World.h"
 #include "platform/store/SettingsStore.h"
-#include "profile/RacerData.h"
 #include "racer/GamePlayController.h"
 #include "racer/RaceFixture.h"
+#include "racer/RacerData.h"
 #include "racer/hud/NitrousIndicator.h"
 #include "racer/playerBIKEControl.h"
 

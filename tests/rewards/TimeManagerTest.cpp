@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rewards/TimeManager.h"
+#include "shared/rewards/TimeManager.h"
 
 namespace quorvik::test {
 namespace {

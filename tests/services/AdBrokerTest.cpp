@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "drop/GameData.h"
 #include "drop/PlaySceneFixture.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/AdSandbox.h"
 #include "platform/core/Log.h"
-#include "profile/GameData.h"
-#include "services/AppAds.h"
-#include "services/RetrySchedule.h"
-#include "services/SceneAds.h"
+#include "shared/services/AppAds.h"
+#include "shared/services/RetrySchedule.h"
+#include "shared/services/SceneAds.h"
 
 namespace quorvik::test {
 namespace {

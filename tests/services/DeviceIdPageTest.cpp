@@ -7,7 +7,7 @@
 #include "platform/bridge/PhoneSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/TextLabel.h"
-#include "services/Dummy.h"
+#include "shared/services/Dummy.h"
 #include "support/TestRuntime.h"
 
 namespace quorvik::test {

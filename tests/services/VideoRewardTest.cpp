@@ -1,13 +1,13 @@
-#include "services/VideoReward.h"
+#include "drop/services/VideoReward.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 
+#include "drop/GameData.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
-#include "profile/GameData.h"
 
 namespace quorvik {
 namespace {

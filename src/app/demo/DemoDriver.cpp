@@ -6,11 +6,11 @@
 
 #include <cmath>
 
+#include "drop/GameData.h"
 #include "drop/run/GameManager.h"
 #include "platform/runtime/Runtime.h"
-#include "profile/GameData.h"
-#include "profile/RacerData.h"
 #include "racer/GamePlayController.h"
+#include "racer/RacerData.h"
 
 namespace quorvik {
 

@@ -1,0 +1,28 @@
+#include "drop/menu/loading.h"
+
+#include "platform/core/ClassInfo.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
+#include "shared/services/AdChains.h"
+
+namespace quorvik {
+
+namespace {
+constexpr int kHub = 9;
+}  // namespace
+
+void loading::describe(ClassInfo& c) {
+    c.field("timer", &loading::timer);
+}
+
+void loading::onFrame() {
+    timer -= time().frameTime();
+    if (timer >= kMoveOnBelow) {
+        return;
+    }
+    AdChains::loadingChain(runtime());
+    scenes().load(kHub);
+}
+
+}  // namespace quorvik
