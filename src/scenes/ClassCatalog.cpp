@@ -46,6 +46,7 @@
 #include "drop/run/rotatedai.h"
 #include "drop/run/sideStaticObjects.h"
 #include "drop/run/skyboxchangesss.h"
+#include "drop/services/DropSceneAds.h"
 #include "drop/services/OfflineAds.h"
 #include "drop/services/videoads.h"
 #include "hub/combinedpage.h"
@@ -201,6 +202,9 @@ void ClassCatalog::registerAll() {
     r.of<MainMenu>();
     r.of<playerselection>();
     r.of<ScreenSpaceLocalReflection>();
+    // The drop game's scenes carry the shared scene ad controller; what the back key and a
+    // watched video do there is the drop game's.
+    DropSceneAds::install();
 }
 
 }  // namespace quorvik

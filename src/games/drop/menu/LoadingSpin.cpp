@@ -4,7 +4,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
-#include "racer/menu/levelSelection.h"
+#include "shared/RacerLevelChoice.h"
 
 namespace quorvik {
 
@@ -26,7 +26,7 @@ void LoadingSpin::onFrame() {
 
 Routine LoadingSpin::Start() {
     co_await waitSeconds(kLoadDelay);
-    scenes().loadAsync(levelSelection::levelName);
+    scenes().loadAsync(RacerLevelChoice::levelName);
 }
 
 }  // namespace quorvik

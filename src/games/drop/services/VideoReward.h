@@ -4,8 +4,6 @@
 
 namespace quorvik {
 
-enum class ShowResult;
-
 // What a rewarded video pays in the drop game, by the watch type set before it was shown:
 // "Life_1" one life, "banana" five bananas. "continue" pays nothing here (the continue comes
 // from the scene reload after the video), nor does any other text.
@@ -16,9 +14,6 @@ class VideoReward {
 
     // Grants the reward of `watchType`; true when something was granted.
     static bool grant(std::string_view watchType);
-    // The video network's result line for a rewarded video shown without a scene reload;
-    // true when the video was watched to the end.
-    static bool logResult(ShowResult result);
 };
 
 }  // namespace quorvik

@@ -7,6 +7,7 @@
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "shared/services/VideoResultLine.h"
 
 namespace quorvik {
 
@@ -44,7 +45,7 @@ void videoads::HandleShowResult(ShowResult result) {
 }
 
 void videoads::reportResult(ShowResult result) {
-    if (!VideoReward::logResult(result)) {
+    if (!VideoResultLine::log(result)) {
         return;
     }
     Log::debug("Rewarded");

@@ -5,6 +5,7 @@
 #include "platform/core/Handle.h"
 #include "platform/scene/Behaviour.h"
 #include "racer/menu/PanelTouch.h"
+#include "shared/RacerLevelChoice.h"
 
 namespace quorvik {
 
@@ -18,9 +19,8 @@ class levelSelection : public Behaviour {
   public:
     static void describe(ClassInfo& c);
 
-    // The racer level scene to load next. It starts at a level that exists, so that a loading
-    // screen shown before any choice still has a level to load.
-    static inline std::string levelName = "highWayGameplay";
+    // The racer level scene to load next: the shared choice, which the loading screen reads.
+    static inline std::string& levelName = RacerLevelChoice::levelName;
 
     std::string hit;
     Handle<Camera> uiCamera;

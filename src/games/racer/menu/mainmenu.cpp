@@ -5,7 +5,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text3D.h"
 
-#include "drop/services/VideoReward.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/PrimaryRewardedVideo.h"
 #include "platform/ads/ShowResult.h"
@@ -26,6 +25,7 @@
 #include "shared/services/AppAds.h"
 #include "shared/services/BuildSettings.h"
 #include "shared/services/InterstitialAdScene.h"
+#include "shared/services/VideoResultLine.h"
 
 namespace quorvik {
 
@@ -155,7 +155,7 @@ void mainmenu::Rewardvedio() {
 }
 
 void mainmenu::HandleShowResult(ShowResult result) {
-    if (!VideoReward::logResult(result)) {
+    if (!VideoResultLine::log(result)) {
         return;
     }
     if (SettingsStore* store = SettingsStore::shared()) {

@@ -1,9 +1,5 @@
 #include "shared/services/SceneAds.h"
 
-#include "drop/GameData.h"
-#include "drop/run/GameManager.h"
-#include "drop/services/MenuCalls.h"
-#include "drop/services/VideoReward.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
@@ -133,11 +129,8 @@ void SceneAds::FullScreenAds() {
 
 void SceneAds::HandleRewardBasedVideoRewarded() {
     Log::debug("Rewarded");
-    if (!VideoReward::grant(GameData::reward)) {
-        return;
-    }
-    if (GameManager* manager = GameManager::instance.get()) {
-        manager->UpdateScores();
+    if (game.videoRewarded) {
+        game.videoRewarded();
     }
 }
 
@@ -170,32 +163,8 @@ double SceneAds::secondsToRetry() const {
 }
 
 void SceneAds::dispatchBackKey() {
-    // Each entry reads the page name afresh: an earlier entry's action may change it (the quit
-    // prompt of the main page sets "NotEnoughPopUp", whose entry then runs in the same press).
-    const auto on = [](const char* page) { return GameData::currentScene == page; };
-    if (on("Menu")) {
-        MenuCalls::call("TweenAreYouSurePage");
-    }
-    if (on("DailyReward")) {
-        MenuCalls::call("OnclickBackFromDailyreward");
-    }
-    if (on("PlayerSelection")) {
-        MenuCalls::call("OnclickBackFromPlayerSelection");
-    }
-    if (on("HourlyReward")) {
-        MenuCalls::call("OnclickBackFromHourlyreward");
-    }
-    if (on("Option")) {
-        MenuCalls::call("OnClickBackFromOptions");
-    }
-    if (on("NotEnoughPopUp")) {
-        MenuCalls::call("TweenAreYouSurePage");
-    }
-    if (on("GamePlay")) {
-        currenPage = "GamePlay";
-        if (GameManager* manager = GameManager::instance.get()) {
-            manager->Home();
-        }
+    if (game.backKey) {
+        game.backKey();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,11 +19,22 @@ class AdNetworks;
 class ClassInfo;
 
 // The primary network's controller of one drop-game scene (the menu and the play scene): its
-// own interstitial with event handlers, the reward of a finished rewarded video, the full-screen
-// sequence, and the drop game's back key, dispatched on the page name.
+// own interstitial with event handlers, the full-screen sequence, and the moments the game acts
+// on, the back key and a rewarded video watched to the end. What the game does then is its own
+// (the page name's action, the reward by the watch type): the drop game hands both in at start
+// through `game`, so that the ad broker includes no game.
 class SceneAds : public Behaviour {
   public:
     static void describe(ClassInfo& c);
+
+    // What the game does at the moments SceneAds hears of; either may be empty.
+    struct GameActions {
+        // The back key went down.
+        std::function<void()> backKey;
+        // A rewarded video was watched to the end, after the line "Rewarded".
+        std::function<void()> videoRewarded;
+    };
+    static inline GameActions game;
 
     // The latest one, set when it is created.
     static inline Handle<SceneAds> instance;
@@ -48,7 +60,7 @@ class SceneAds : public Behaviour {
     void showBannerAd();
     // The full-screen sequence: this scene's interstitial, else a video, else the secondary.
     void FullScreenAds();
-    // The reward of a rewarded video watched to the end, by GameData.reward.
+    // A rewarded video watched to the end: the game's reward.
     void HandleRewardBasedVideoRewarded();
 
     void HandleOnAdLoaded();
@@ -57,7 +69,7 @@ class SceneAds : public Behaviour {
     void HandleOnAdClosed();
     void HandleOnAdLeavingApplication();
 
-    // The back key went down: the action of the page on screen (GameData.currentScene).
+    // The back key went down: the game's action for it.
     void dispatchBackKey();
     // Seconds until the failed interstitial is requested again; negative when none is due.
     double secondsToRetry() const;
