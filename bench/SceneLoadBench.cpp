@@ -80,5 +80,40 @@ void BM_GamePlayFileLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_GamePlayFileLoad)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The frame that carries out a reload of the play scene, as every death brings it: the old
+// scene goes, the file is built again (from its kept parse), the new objects' first steps and
+// the physics' first step with every new collider run. Its reference, timed in turn in the same
+// run: the file's pure build into a runtime of its own, as BM_GamePlayFileBuild times it
+// (reload_per_build).
+void BM_GamePlayReloadFrame(benchmark::State& state) {
+    Log::setConsoleEnabled(false);
+    auto runtime = AppRuntime::create(std::make_unique<FixedClock>(), 7, AppRuntime::Settings{});
+    runtime->loadNow(0);
+    runtime->scenes().load("GamePlay");
+    runtime->runFrames(2);
+    auto reference = AppRuntime::create(std::make_unique<FixedClock>(), 7, AppRuntime::Settings{});
+    reference->loadNow(0);
+    auto l = library();
+    double reloads = 0.0;
+    double builds = 0.0;
+    for (auto _ : state) {
+        runtime->scenes().load("GamePlay");
+        const auto start = Clock::now();
+        runtime->frame();
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(took);
+        reloads += took;
+        const auto buildStart = Clock::now();
+        {
+            World::Build open(reference->world());
+            l->buildScene(reference->world(), "GamePlay.yaml");
+        }
+        builds += std::chrono::duration<double>(Clock::now() - buildStart).count();
+        reference->world().unloadScene();
+    }
+    state.counters["reload_per_build"] = builds > 0.0 ? reloads / builds : 0.0;
+}
+BENCHMARK(BM_GamePlayReloadFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace quorvik

@@ -127,14 +127,15 @@ struct FrontEnd::Impl {
         }
     }
 
-    // For tuning a scene file while the app runs: the scene loads again by its index, and its
-    // files are read again if they changed on disk (what survives loads stays).
+    // For tuning a scene file while the app runs: the scene loads again by its index, and the
+    // kept scene files are dropped so that they are read again (what survives loads stays).
     void reloadScene() {
         SceneManager& scenes = runtime->scenes();
         if (scenes.activeIndex() < 0) {
             return;
         }
         Log::debugf("Reloading scene \"{}\" ({})", scenes.activeName(), scenes.activeIndex());
+        scenes.forgetFiles();
         scenes.load(scenes.activeIndex());
     }
 

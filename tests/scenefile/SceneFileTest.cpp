@@ -1,3 +1,5 @@
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -58,9 +60,15 @@ class SceneFileTest : public RuntimeTest {
         std::ofstream(folder.path() / file) << text;
     }
     std::string path(const std::string& file) const { return (folder.path() / file).string(); }
-    // Builds `text` as scene "s.yaml" the way a load does; the error line, or "" on success.
+    // Builds `text` as scene "s.yaml" the way a reload after an edit does (the kept files
+    // dropped); the error line, or "" on success.
     std::string build(const std::string& text) {
         write("s.yaml", text);
+        library.forget();
+        return buildKept();
+    }
+    // Builds "s.yaml" as a load does, from the kept parse if there is one.
+    std::string buildKept() {
         SceneFileError error;
         bool ok = false;
         {
@@ -73,6 +81,32 @@ class SceneFileTest : public RuntimeTest {
     TempFolder folder;
     SceneLibrary library;
 };
+
+// Every death reloads the play scene: its file is read once, and again only once the kept
+// files are dropped (as the window's reload does), whatever happens on disk meanwhile.
+TEST_F(SceneFileTest, KeptFilesAreReadAgainOnlyAfterTheyAreDropped) {
+    write("templates/Box.yaml", "root:\n  name: Box\n");
+    ASSERT_EQ(build("objects:\n  - name: A\n"), "");
+    EXPECT_TRUE(library.hasTemplateFile("Box"));
+    world().unloadScene();
+    runtime->frame();
+    write("s.yaml", "objects:\n  - name: B\n");
+    std::filesystem::last_write_time(
+        folder.path() / "s.yaml",
+        std::filesystem::last_write_time(folder.path() / "s.yaml") + std::chrono::seconds(2));
+    std::filesystem::remove(folder.path() / "templates/Box.yaml");
+    ASSERT_EQ(buildKept(), "");
+    EXPECT_NE(world().find("A"), nullptr);
+    EXPECT_EQ(world().find("B"), nullptr);
+    EXPECT_TRUE(library.hasTemplateFile("Box"));
+    world().unloadScene();
+    runtime->frame();
+    library.forget();
+    ASSERT_EQ(buildKept(), "");
+    EXPECT_EQ(world().find("A"), nullptr);
+    EXPECT_NE(world().find("B"), nullptr);
+    EXPECT_FALSE(library.hasTemplateFile("Box"));
+}
 
 TEST_F(SceneFileTest, BrokenFilesNameTheirPlaceAndLeaveNothingAlive) {
     write("templates/Box.yaml", "root:\n  name: Box\n");
