@@ -159,7 +159,7 @@ struct SourceFile {
     std::string text;  // as written
     std::string code;  // codeOnly(text), with describe() bodies blanked as well
     std::map<std::string, std::vector<std::size_t>, std::less<>> words;
-    std::vector<std::string> includes;  // as written, relative to src/
+    std::vector<std::string> includes;  // as written
     // Field name -> member, where a describe() here registers a member of another name.
     std::map<std::string, std::map<std::string, std::string>> members;
 };
@@ -238,7 +238,7 @@ void blankDescribeBodies(SourceFile& f) {
     }
 }
 
-// The project's own includes, as written ("racer/hud/UIControl.h", relative to src/).
+// The project's own includes, as written ("racer/hud/UIControl.h").
 std::vector<std::string> includesOf(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream lines(text);
@@ -325,12 +325,26 @@ int lineAt(const std::string& s, std::size_t at) {
 struct SourceTree {
     fs::path root;
     std::vector<SourceFile> files;
-    std::map<std::string, std::size_t> bySrcPath;  // "racer/hud/UIControl.h" -> index
+    std::multimap<std::string, std::size_t> byFileName;  // "UIControl.h" -> index
 
     explicit SourceTree(const fs::path& r) : root(r) {
         for (const fs::path& p : filesUnder(root / "src", {".h", ".cpp"})) {
-            bySrcPath[p.lexically_relative(root / "src").generic_string()] = files.size();
+            byFileName.emplace(p.filename().string(), files.size());
             files.push_back(readSource(p));
+        }
+    }
+
+    // The files an include names: those whose path ends in it, whatever folder the include
+    // roots are (src/, or a module's own).
+    void included(const std::string& include, std::set<std::size_t>& out) const {
+        const std::string tail = "/" + include;
+        const auto [from, to] = byFileName.equal_range(fs::path(include).filename().string());
+        for (auto it = from; it != to; ++it) {
+            const std::string path = files[it->second].path.generic_string();
+            if (path.size() >= tail.size() &&
+                path.compare(path.size() - tail.size(), tail.size(), tail) == 0) {
+                out.insert(it->second);
+            }
         }
     }
 
@@ -345,10 +359,8 @@ struct SourceTree {
             }
         }
         for (std::size_t i : own) {
-            for (const std::string& inc : files[i].includes) {
-                if (auto it = bySrcPath.find(inc); it != bySrcPath.end()) {
-                    out.insert(it->second);
-                }
+            for (const std::string& include : files[i].includes) {
+                included(include, out);
             }
         }
         for (std::size_t i : own) {

@@ -23,7 +23,6 @@ void write(const std::filesystem::path& path, const std::string& text) {
 TEST(FieldUses, SourcesCountUsesNotDeclarationsRegistrationsOrMentions) {
     TempFolder root;
     write(root.path() / "src/game/Probe.h", R"(#pragma once
-#include "game/Helper.h"
 // inComment and unrelatedAccess are only talked about here.
 class Probe : public Behaviour {
   public:
@@ -43,6 +42,7 @@ class Probe : public Behaviour {
 };
 )");
     write(root.path() / "src/game/Probe.cpp", R"(#include "game/Probe.h"
+#include "road/Helper.h"
 float Probe::staticOutOfLine = 1.0f;
 void Probe::describe(ClassInfo& c) {
     c.field("declaredOnly", &Probe::declaredOnly)
@@ -59,7 +59,7 @@ void Probe::onStart() {
     Helper::touch(*this);
 }
 )");
-    write(root.path() / "src/game/Helper.h", R"(#pragma once
+    write(root.path() / "src/games/shared/road/Helper.h", R"(#pragma once
 struct Helper {
     template <typename P>
     static void touch(P& p) { p.viaTemplate = 1; }
@@ -82,12 +82,12 @@ void poke(Probe* probe) {
         {{"Probe",
           {"declaredOnly", "inComment", "ownUse", "headerInline", "fromOther", "viaTemplate",
            "unrelatedAccess", "staticOutOfLine", "staticRead", "renamed", "localShadow"}}});
-    const FieldUses::Places expected = {{"Probe.ownUse", "src/game/Probe.cpp:12"},
-                                        {"Probe.headerInline", "src/game/Probe.h:18"},
+    const FieldUses::Places expected = {{"Probe.ownUse", "src/game/Probe.cpp:13"},
+                                        {"Probe.headerInline", "src/game/Probe.h:17"},
                                         {"Probe.fromOther", "src/other/Other.cpp:3"},
-                                        {"Probe.viaTemplate", "src/game/Helper.h:4"},
+                                        {"Probe.viaTemplate", "src/games/shared/road/Helper.h:4"},
                                         {"Probe.staticRead", "src/other/Other.cpp:5"},
-                                        {"Probe.renamed", "src/game/Probe.cpp:13"}};
+                                        {"Probe.renamed", "src/game/Probe.cpp:14"}};
     EXPECT_EQ(uses, expected);
 }
 
