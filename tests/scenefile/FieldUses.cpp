@@ -160,7 +160,7 @@ struct SourceFile {
     std::string code;  // codeOnly(text), with describe() bodies blanked as well
     std::map<std::string, std::vector<std::size_t>, std::less<>> words;
     std::vector<std::string> includes;  // as written
-    // Field name -> member, where a describe() here registers a member of another name.
+    // Class -> field name -> member, as the describe() bodies here register them.
     std::map<std::string, std::map<std::string, std::string>> members;
 };
 
@@ -195,10 +195,12 @@ std::size_t expect(const std::string& s, std::size_t at, std::string_view expect
                : std::string::npos;
 }
 
+constexpr std::string_view kDescribe = "describe";
+
 // Where the body of a `describe(ClassInfo& c) {` whose name starts at `at` begins (past its
 // brace), or npos when the word there is something else.
 std::size_t describeBody(const std::string& s, std::size_t at) {
-    std::size_t q = expect(s, expect(s, at + 8, "("), "ClassInfo");
+    std::size_t q = expect(s, expect(s, at + kDescribe.size(), "("), "ClassInfo");
     q = expect(s, q, "&");
     if (q == std::string::npos) {
         return q;
@@ -214,8 +216,8 @@ std::size_t describeBody(const std::string& s, std::size_t at) {
 // names (`.field("volume", &AudioSource::volume_)`).
 void blankDescribeBodies(SourceFile& f) {
     static const std::regex registration(R"re("(\w+)"\s*,\s*&\s*\w+\s*::\s*(\w+))re");
-    for (std::size_t at = f.code.find("describe"); at != std::string::npos;
-         at = f.code.find("describe", at + 1)) {
+    for (std::size_t at = f.code.find(kDescribe); at != std::string::npos;
+         at = f.code.find(kDescribe, at + 1)) {
         const std::size_t open = describeBody(f.code, at);
         if ((at > 0 && isWordChar(f.code[at - 1])) || open == std::string::npos) {
             continue;
@@ -277,6 +279,8 @@ SourceFile readSource(const fs::path& path) {
     return f;
 }
 
+// The text before `end` ends in a type (a name, or a template's closing `>`) rather than in a
+// word that starts an expression (`return score;`) or an arrow.
 bool endsAType(const std::string& s, std::size_t end) {
     static const std::set<std::string_view> kStatementWords = {
         "return", "co_return", "co_yield", "co_await", "case", "else", "throw",
