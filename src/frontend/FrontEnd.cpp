@@ -50,6 +50,7 @@ struct FrontEnd::Impl {
     WallClock::time_point lastShown;
     WallClock::time_point deadline;
     bool neverSleep = false;
+    bool shownOnce = false;
 
     void reportScreenSize() {
         if (auto* device = runtime->service<Device>()) {
@@ -224,6 +225,11 @@ bool FrontEnd::handleEvents() {
 void FrontEnd::present() {
     Impl& m = *impl_;
     m.window.swap();
+    if (!m.shownOnce) {
+        // The mark that start-up is over, for timing it from outside (bench/startup-time).
+        m.shownOnce = true;
+        Log::debug("First frame shown");
+    }
     m.fence.frameShown();
     m.host.afterFrame(*m.runtime);
     const auto now = WallClock::now();
