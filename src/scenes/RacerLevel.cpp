@@ -88,6 +88,10 @@ constexpr float kWetRoadSmoothness = 0.85f;
 constexpr float kReflectionResolution = 0.33f;
 constexpr std::uint32_t kReflectionBlur = 0;
 constexpr float kFarClip = 900.0f;
+// The HUD's world texts stand over the road, grey in daylight and lit at night: a dark rim,
+// this share of a line's height, keeps them readable over all of it.
+constexpr float kHudOutlineShare = 0.07f;
+const Color kHudOutline = Color(0.0f, 0.0f, 0.05f, 0.85f);
 // Panels sit in a holder scaled so that their off-screen places (x = 500 and -470) are off the
 // 1080-wide canvas.
 constexpr float kPanelScale = 2.5f;
@@ -404,6 +408,8 @@ Text3D& worldText(World& w, const std::string& name, SceneObject& camera, const 
     t.lineHeight = lineHeight;
     t.alignment = alignment;
     t.setColor(colour);
+    t.outlineWidth = lineHeight * kHudOutlineShare;
+    t.outlineColor = kHudOutline;
     return t;
 }
 
