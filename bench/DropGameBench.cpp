@@ -77,7 +77,8 @@ class ScenesWithSets {
 //
 // The argument is the number of platform sets (the designer's 10, or more to see how the frame
 // grows with the scene). References in the same frames: the physics simulation's own time
-// (frame_per_physics) and the visibility pass's share of the frame.
+// (frame_per_physics), the library's own step call within it (physics_per_library: what our
+// layer adds to it) and the visibility pass's share of the frame.
 void BM_DropGameFrame(benchmark::State& state) {
     Log::setConsoleEnabled(false);
     const auto sets = static_cast<int>(state.range(0));
@@ -103,6 +104,7 @@ void BM_DropGameFrame(benchmark::State& state) {
     // Frames that carry out a scene load are left out of the shares: they build a scene.
     double total = 0.0;
     double physicsSeconds = 0.0;
+    double librarySeconds = 0.0;
     int falling = 0;
     for (auto _ : state) {
         driver.beforeFrame(*runtime);
@@ -110,6 +112,7 @@ void BM_DropGameFrame(benchmark::State& state) {
         falling += ball != nullptr && ball->playerFall ? 1 : 0;
         const std::uint64_t loads = runtime->scenes().loadCount();
         const double physicsAtStart = physics.simulationTime().seconds();
+        const double libraryAtStart = physics.libraryTime().seconds();
         const auto start = std::chrono::steady_clock::now();
         runtime->frame();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -118,6 +121,7 @@ void BM_DropGameFrame(benchmark::State& state) {
         if (runtime->scenes().loadCount() == loads) {
             total += took.count();
             physicsSeconds += physics.simulationTime().seconds() - physicsAtStart;
+            librarySeconds += physics.libraryTime().seconds() - libraryAtStart;
         }
         driver.afterFrame(*runtime);
     }
@@ -126,6 +130,8 @@ void BM_DropGameFrame(benchmark::State& state) {
     state.counters["p90_us"] = percentile(micros, 0.9);
     state.counters["max_us"] = percentile(micros, 1.0);
     state.counters["frame_per_physics"] = physicsSeconds > 0.0 ? total / physicsSeconds : 0.0;
+    state.counters["physics_per_library"] =
+        librarySeconds > 0.0 ? physicsSeconds / librarySeconds : 0.0;
     state.counters["visibility_share"] = total > 0.0 ? visibilitySeconds / total : 0.0;
     state.counters["falling_share"] = static_cast<double>(falling) / micros.size();
     state.counters["loads"] = static_cast<double>(runtime->scenes().loadCount() - loadsBefore);

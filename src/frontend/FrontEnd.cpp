@@ -50,6 +50,7 @@ struct FrontEnd::Impl {
     WallClock::time_point lastShown;
     WallClock::time_point deadline;
     bool neverSleep = false;
+    bool shownOnce = false;
 
     void reportScreenSize() {
         if (auto* device = runtime->service<Device>()) {
@@ -127,14 +128,15 @@ struct FrontEnd::Impl {
         }
     }
 
-    // For tuning a scene file while the app runs: the scene loads again by its index, and its
-    // files are read again if they changed on disk (what survives loads stays).
+    // For tuning a scene file while the app runs: the scene loads again by its index, and the
+    // kept scene files are dropped so that they are read again (what survives loads stays).
     void reloadScene() {
         SceneManager& scenes = runtime->scenes();
         if (scenes.activeIndex() < 0) {
             return;
         }
         Log::debugf("Reloading scene \"{}\" ({})", scenes.activeName(), scenes.activeIndex());
+        scenes.forgetFiles();
         scenes.load(scenes.activeIndex());
     }
 
@@ -223,6 +225,11 @@ bool FrontEnd::handleEvents() {
 void FrontEnd::present() {
     Impl& m = *impl_;
     m.window.swap();
+    if (!m.shownOnce) {
+        // The mark that start-up is over, for timing it from outside (bench/startup-time).
+        m.shownOnce = true;
+        Log::debug("First frame shown");
+    }
     m.fence.frameShown();
     m.host.afterFrame(*m.runtime);
     const auto now = WallClock::now();

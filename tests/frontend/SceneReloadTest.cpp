@@ -22,7 +22,8 @@ void writeScene(const std::filesystem::path& file, const std::string& objectName
     std::ofstream(file) << "objects:\n  - name: " << objectName << "\n";
 }
 
-// Tuning in the window: an edited scene file shows after F5, without a restart.
+// Tuning in the window: an edited scene file shows after F5, without a restart (scene files
+// are otherwise read once and kept).
 TEST(SceneReload, F5BuildsTheSceneAgainFromItsChangedFile) {
     const test::IgnoredDriverLeaks driver;
     test::TempFolder folder;
@@ -33,15 +34,16 @@ TEST(SceneReload, F5BuildsTheSceneAgainFromItsChangedFile) {
     auto runtime = test::offscreenRuntime();
     runtime->scenes().define(0, "Tuned",
                              [library](World& w) { library->buildScene(w, "Tuned.yaml"); });
+    runtime->scenes().addFileKeeper([library] { library->forget(); });
     std::string error;
     ASSERT_TRUE(frontEnd.open(*runtime, test::offscreenOptions(), &error)) << error;
     runtime->loadNow(0);
     ASSERT_NE(runtime->world().find("Before"), nullptr);
 
+    // Whatever the file's stamp says: the kept file is dropped, not compared.
+    const auto stamp = std::filesystem::last_write_time(file);
     writeScene(file, "After");
-    // A later stamp for certain, however coarse the file system's clock.
-    std::filesystem::last_write_time(
-        file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
+    std::filesystem::last_write_time(file, stamp);
     SDL_Event press{};
     press.type = SDL_KEYDOWN;
     press.key.keysym.sym = SDLK_F5;

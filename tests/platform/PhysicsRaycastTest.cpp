@@ -91,6 +91,80 @@ TEST_F(PhysicsRaycastTest, ARayHitsTheColliderOfABodyPartAndSeesMovesAtOnce) {
     EXPECT_EQ(physics.raycast({0, 0, 0}, {0, 0, 1})->object().name(), "arm");
 }
 
+// Still scenery is placed again only when its transform says it moved: every way its world
+// place can change, one after another on the same chain, reaches the physics world.
+TEST_F(PhysicsRaycastTest, AStillColliderFollowsEveryChangeOfItsChain) {
+    SceneObject* base = nullptr;
+    SceneObject* arm = nullptr;
+    SceneObject* box = nullptr;
+    SceneObject* other = nullptr;
+    {
+        World::Build build(world());
+        base = &world().create("base");
+        arm = &world().create("arm", base);
+        box = &world().create("box", arm);
+        box->transform().setLocalPosition({4, 0, 0});
+        box->add<BoxCollider>();
+        other = &world().create("other");
+        other->transform().setPosition({-20, 0, 0});
+    }
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the grandparent moves",
+         [&] {
+             base->transform().setPosition({5, 0, 0});
+         }},
+        {"the grandparent moves twice",
+         [&] {
+             base->transform().setPosition({8, 0, 0});
+             base->transform().setPosition({12, 0, 0});
+         }},
+        {"the parent, then the grandparent",
+         [&] {
+             arm->transform().setLocalPosition({0, 0, 3});
+             base->transform().setPosition({-6, 0, 0});
+         }},
+        {"the parent turns",
+         [&] {
+             arm->transform().setLocalEulerAngles({0, 90, 0});
+         }},
+        {"the parent grows",
+         [&] {
+             arm->transform().setLocalScale({4, 1, 4});
+         }},
+        {"it moves to another parent", [&] { box->setParent(other, false); }},
+        {"its new parent moves",
+         [&] {
+             other->transform().setPosition({-30, 0, 4});
+         }},
+        {"its old grandparent moves, which it left",
+         [&] {
+             base->transform().setPosition({30, 0, 0});
+         }},
+        {"it goes to the top level", [&] { box->setParent(nullptr, false); }},
+        {"it moves at the top level",
+         [&] {
+             box->transform().setPosition({2, 0, -7});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vec3 before = box->transform().position();
+        c.change();
+        const Vec3 at = box->transform().position();
+        const auto hit = physics.raycast({at.x, 10, at.z}, {0, -1, 0});
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->object().name(), "box");
+        if (Vec3::distance(before, at) > 3.0f) {
+            EXPECT_FALSE(physics.raycast({before.x, 10, before.z}, {0, -1, 0}).has_value());
+        }
+        physics.physicsStep(*runtime, 0.02f);
+    }
+}
+
 struct ShapeCase {
     const char* name;
     std::function<void(SceneObject&)> build;

@@ -1,3 +1,5 @@
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -58,9 +60,15 @@ class SceneFileTest : public RuntimeTest {
         std::ofstream(folder.path() / file) << text;
     }
     std::string path(const std::string& file) const { return (folder.path() / file).string(); }
-    // Builds `text` as scene "s.yaml" the way a load does; the error line, or "" on success.
+    // Builds `text` as scene "s.yaml" the way a reload after an edit does (the kept files
+    // dropped); the error line, or "" on success.
     std::string build(const std::string& text) {
         write("s.yaml", text);
+        library.forget();
+        return buildKept();
+    }
+    // Builds "s.yaml" as a load does, from the kept parse if there is one.
+    std::string buildKept() {
         SceneFileError error;
         bool ok = false;
         {
@@ -73,6 +81,32 @@ class SceneFileTest : public RuntimeTest {
     TempFolder folder;
     SceneLibrary library;
 };
+
+// Every death reloads the play scene: its file is read once, and again only once the kept
+// files are dropped (as the window's reload does), whatever happens on disk meanwhile.
+TEST_F(SceneFileTest, KeptFilesAreReadAgainOnlyAfterTheyAreDropped) {
+    write("templates/Box.yaml", "root:\n  name: Box\n");
+    ASSERT_EQ(build("objects:\n  - name: A\n"), "");
+    EXPECT_TRUE(library.hasTemplateFile("Box"));
+    world().unloadScene();
+    runtime->frame();
+    write("s.yaml", "objects:\n  - name: B\n");
+    std::filesystem::last_write_time(
+        folder.path() / "s.yaml",
+        std::filesystem::last_write_time(folder.path() / "s.yaml") + std::chrono::seconds(2));
+    std::filesystem::remove(folder.path() / "templates/Box.yaml");
+    ASSERT_EQ(buildKept(), "");
+    EXPECT_NE(world().find("A"), nullptr);
+    EXPECT_EQ(world().find("B"), nullptr);
+    EXPECT_TRUE(library.hasTemplateFile("Box"));
+    world().unloadScene();
+    runtime->frame();
+    library.forget();
+    ASSERT_EQ(buildKept(), "");
+    EXPECT_EQ(world().find("A"), nullptr);
+    EXPECT_NE(world().find("B"), nullptr);
+    EXPECT_FALSE(library.hasTemplateFile("Box"));
+}
 
 TEST_F(SceneFileTest, BrokenFilesNameTheirPlaceAndLeaveNothingAlive) {
     write("templates/Box.yaml", "root:\n  name: Box\n");
@@ -120,6 +154,8 @@ TEST_F(SceneFileTest, BrokenFilesNameTheirPlaceAndLeaveNothingAlive) {
         {"objects:\n  - name: A\n    components:\n      - Light: {kind: Spot}\n",
          ":4:23: Light.kind: expects a number or one of Directional, Point, not \"Spot\""},
         {"objects:\n  - name: A\n  - generate: Rings\n", ":3:15: no generator named \"Rings\""},
+        {"objects:\n  - name: A\n    components:\n      - Linker: {enabled: no}\n",
+         ":4:27: enabled must be true or false"},
         {"materials:\n  Wet: {smoothness: 2}\nobjects:\n  - name: A\n    components:\n"
          "      - MeshRenderer: {mesh: box, materials: [Wet]}\n",
          ":2:21: materials.Wet.smoothness: expects a number from 0 to 1"},
@@ -282,6 +318,30 @@ TEST_F(SceneFileTest, PlacementsOverrideTransformNameAndFieldsAndShareSceneMater
     EXPECT_EQ(a->sharedMaterial(1)->color("_GlowColor"), Color(0, 0, 1));
     EXPECT_EQ(a->sharedMaterial(1)->smoothness(), 0.5f);
     EXPECT_EQ(a->sharedMaterial(0)->smoothness(), 0.0f);
+}
+
+// A component written `enabled: false` is built switched off: it is created but not enabled
+// until something switches it on; a placement's override may switch one either way.
+TEST_F(SceneFileTest, ComponentsWrittenOffWakeWithoutBeingEnabled) {
+    write("templates/Spare.yaml",
+          "root:\n  name: Spare\n  components:\n    - Linker: {enabled: false}\n");
+    ASSERT_EQ(build("objects:\n"
+                    "  - name: Off\n    components:\n      - Linker: {count: 1, enabled: false}\n"
+                    "  - name: On\n    components:\n      - Linker: {enabled: true}\n"
+                    "  - template: Spare\n"
+                    "  - template: Spare\n    name: Woken\n"
+                    "    overrides:\n      Linker: {enabled: true}\n"),
+              "");
+    const auto linker = [&](const char* name) { return world().find(name)->get<Linker>(); };
+    EXPECT_FALSE(linker("Off")->enabled());
+    EXPECT_FALSE(linker("Off")->isActiveAndEnabled());
+    EXPECT_EQ(linker("Off")->count, 1);
+    EXPECT_TRUE(linker("On")->isActiveAndEnabled());
+    EXPECT_FALSE(linker("Spare")->isActiveAndEnabled());
+    EXPECT_TRUE(linker("Woken")->isActiveAndEnabled());
+    EXPECT_EQ(Linker::created, 4);
+    linker("Off")->setEnabled(true);
+    EXPECT_TRUE(linker("Off")->isActiveAndEnabled());
 }
 
 TEST_F(SceneFileTest, SurviveMarksKeepTopLevelObjectsAcrossLoads) {

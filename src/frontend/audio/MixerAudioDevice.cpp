@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "frontend/audio/ClipSynthesizer.h"
 #include "platform/audio/AudioClip.h"
@@ -50,7 +52,10 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(std::string* error) {
 }
 
 MixerAudioDevice::MixerAudioDevice(int rate, int outputChannels)
-    : rate_(rate), outputChannels_(outputChannels), owners_(kChannels) {}
+    : rate_(rate),
+      outputChannels_(outputChannels),
+      clips_(rate, outputChannels),
+      owners_(kChannels) {}
 
 MixerAudioDevice::~MixerAudioDevice() {
     Mix_HaltChannel(-1);
@@ -66,27 +71,38 @@ Mix_Chunk* MixerAudioDevice::chunkFor(const AudioClip& clip) {
     if (it != sounds_.end()) {
         return it->second.chunk;
     }
+    if (clips_.isMaking(clip.name())) {
+        return nullptr;
+    }
     if (!ClipSynthesizer::knows(clip.name())) {
         Log::warningf("No sound is made for clip \"{}\"; it plays a plain blip", clip.name());
     }
-    const std::vector<float> mono = ClipSynthesizer::synthesize(clip.name(), clip.length(), rate_);
+    std::optional<ClipBank::Samples> samples = clips_.make(clip.name(), clip.length());
+    return samples ? keep(clip.name(), std::move(*samples)) : nullptr;
+}
+
+Mix_Chunk* MixerAudioDevice::keep(const std::string& name, std::vector<std::uint8_t> samples) {
     Sound sound;
-    sound.samples.resize(mono.size() * static_cast<std::size_t>(outputChannels_) * sizeof(Sint16));
-    auto* out = reinterpret_cast<Sint16*>(sound.samples.data());
-    for (std::size_t i = 0; i < mono.size(); ++i) {
-        const auto s =
-            static_cast<Sint16>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32000.0f));
-        for (int c = 0; c < outputChannels_; ++c) {
-            out[i * static_cast<std::size_t>(outputChannels_) + static_cast<std::size_t>(c)] = s;
-        }
-    }
+    sound.samples = std::move(samples);
     sound.chunk =
         Mix_QuickLoad_RAW(sound.samples.data(), static_cast<Uint32>(sound.samples.size()));
     if (sound.chunk == nullptr) {
-        Log::warningf("Clip \"{}\" cannot be played: {}", clip.name(), Mix_GetError());
+        Log::warningf("Clip \"{}\" cannot be played: {}", name, Mix_GetError());
         return nullptr;
     }
-    return sounds_.emplace(clip.name(), std::move(sound)).first->second.chunk;
+    return sounds_.emplace(name, std::move(sound)).first->second.chunk;
+}
+
+int MixerAudioDevice::haltMain(const AudioSource& source) {
+    int channel = -1;
+    for (int c = 0; c < kChannels; ++c) {
+        const Owner& o = owners_[static_cast<std::size_t>(c)];
+        if (o.source == &source && o.main) {
+            channel = c;
+            Mix_HaltChannel(c);
+        }
+    }
+    return channel;
 }
 
 int MixerAudioDevice::freeChannel() {
@@ -116,27 +132,58 @@ void MixerAudioDevice::start(int channel, const AudioSource& source, Mix_Chunk* 
 void MixerAudioDevice::play(const AudioSource& source, const AudioClip& clip, float volume,
                             bool loop) {
     Mix_Chunk* chunk = chunkFor(clip);
+    // Whatever the source waited to play gives way to this clip, as its voice does.
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.source == &source && w.main; });
     if (chunk == nullptr) {
+        if (clips_.isMaking(clip.name())) {
+            haltMain(source);
+            waiting_.push_back({&source, clip.name(), volume, loop, true});
+        }
         return;
     }
-    int channel = -1;
-    for (int c = 0; c < kChannels; ++c) {
-        const Owner& o = owners_[static_cast<std::size_t>(c)];
-        if (o.source == &source && o.main) {
-            channel = c;
-            Mix_HaltChannel(c);
-        }
-    }
+    const int channel = haltMain(source);
     start(channel >= 0 ? channel : freeChannel(), source, chunk, volume, loop, true);
 }
 
 void MixerAudioDevice::playOnce(const AudioSource& source, const AudioClip& clip, float volume) {
     if (Mix_Chunk* chunk = chunkFor(clip)) {
         start(freeChannel(), source, chunk, volume, false, false);
+    } else if (clips_.isMaking(clip.name())) {
+        waiting_.push_back({&source, clip.name(), volume, false, false});
+    }
+}
+
+void MixerAudioDevice::update() {
+    for (auto& [name, samples] : clips_.collect()) {
+        startWaiting(name, keep(name, std::move(samples)));
+    }
+}
+
+void MixerAudioDevice::startWaiting(const std::string& clip, Mix_Chunk* chunk) {
+    std::vector<Waiting> ready;
+    std::erase_if(waiting_, [&](const Waiting& w) {
+        if (w.clip == clip) {
+            ready.push_back(w);
+            return true;
+        }
+        return false;
+    });
+    if (chunk == nullptr) {
+        return;
+    }
+    for (const Waiting& w : ready) {
+        const int own = w.main ? haltMain(*w.source) : -1;
+        const int channel = own >= 0 ? own : freeChannel();
+        start(channel, *w.source, chunk, w.volume, w.loop, w.main);
+        // Ready during the global pause, it holds with the rest until the pause is lifted.
+        if (paused_ && channel >= 0) {
+            Mix_Pause(channel);
+        }
     }
 }
 
 void MixerAudioDevice::stop(const AudioSource& source) {
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.source == &source; });
     for (int c = 0; c < kChannels; ++c) {
         Owner& o = owners_[static_cast<std::size_t>(c)];
         if (o.source == &source) {
@@ -147,6 +194,11 @@ void MixerAudioDevice::stop(const AudioSource& source) {
 }
 
 void MixerAudioDevice::setVolume(const AudioSource& source, float volume) {
+    for (Waiting& w : waiting_) {
+        if (w.source == &source && w.main) {
+            w.volume = volume;
+        }
+    }
     for (int c = 0; c < kChannels; ++c) {
         const Owner& o = owners_[static_cast<std::size_t>(c)];
         if (o.source == &source && o.main) {
@@ -166,6 +218,7 @@ int MixerAudioDevice::voicesOf(const AudioSource& source) const {
 }
 
 void MixerAudioDevice::setPaused(bool paused) {
+    paused_ = paused;
     if (paused) {
         Mix_Pause(-1);
     } else {

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/gl/MeshBuilder.h"
 #include "frontend/gl/PostEffectStage.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshCatalog.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/runtime/Runtime.h"
@@ -243,18 +241,6 @@ bool Renderer::init(std::string* error) {
     }
     glGenVertexArrays(1, &skyVao_);
     instanceBuffer_.create();
-    for (const std::string& name : MeshCatalog::names()) {
-        if (auto data = MeshBuilder::build(name)) {
-            Meshes& m = meshes_[name];
-            m.full = std::make_unique<GlMesh>(*data);
-            if (auto coarse = MeshBuilder::buildCoarse(name)) {
-                m.coarse = std::make_unique<GlMesh>(*coarse);
-            }
-        } else {
-            Log::warningf("The front end cannot build mesh \"{}\"; renderers of it draw nothing",
-                          name);
-        }
-    }
     return true;
 }
 
@@ -367,7 +353,10 @@ void Renderer::drawCamera(const Camera& camera, const World& world, const Render
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     const Transform& t = camera.transform();
-    particles_.draw(worldToClip, t.right(), t.up(), textures_.get("soft_dot").id);
+    // Its picture is made when first drawn: a scene without particles never asks for it.
+    if (particles_.count() > 0) {
+        particles_.draw(worldToClip, t.right(), t.up(), textures_.get("soft_dot").id);
+    }
     glDisable(GL_DEPTH_TEST);
     if (effects) {
         postEffects_->endCamera(camera);
@@ -401,10 +390,10 @@ void Renderer::collect(const World& world, const Camera& camera, const Mat4& wor
         if (!r->isActiveAndEnabled() || r->materialCount() == 0) {
             continue;
         }
-        const auto mesh = meshes_.find(r->mesh());
+        const MeshLibrary::Versions* versions = meshes_.get(r->mesh());
         const std::shared_ptr<Material> material = r->sharedMaterial(0);
         const auto bounds = r->worldBounds();
-        if (mesh == meshes_.end() || material == nullptr || !bounds ||
+        if (versions == nullptr || material == nullptr || !bounds ||
             !Camera::sees(worldToClip, *bounds)) {
             continue;
         }
@@ -417,11 +406,10 @@ void Renderer::collect(const World& world, const Camera& camera, const Mat4& wor
         if (fade == NearFade::Gone) {
             continue;
         }
-        const Meshes& versions = mesh->second;
         GlMesh* chosen =
-            versions.coarse != nullptr && Vec3::distance(bounds->center(), eye) > kCoarseDistance
-                ? versions.coarse.get()
-                : versions.full.get();
+            versions->coarse != nullptr && Vec3::distance(bounds->center(), eye) > kCoarseDistance
+                ? versions->coarse.get()
+                : versions->full.get();
         const bool nearEye = fade == NearFade::Fading;
         const auto key =
             std::make_tuple<const void*, const void*, bool>(chosen, material.get(), bool(nearEye));

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 #include "frontend/gl/GlApi.h"
 #include "frontend/gl/GlMesh.h"
 #include "frontend/gl/GlProgram.h"
 #include "frontend/gl/GlStreamBuffer.h"
+#include "frontend/gl/MeshLibrary.h"
 #include "frontend/gl/ParticleSystem.h"
 #include "frontend/gl/ScreenBox.h"
 #include "frontend/gl/TextureLibrary.h"
@@ -113,13 +113,9 @@ class Renderer {
     GlProgram skyProgram_;
     GLuint skyVao_ = 0;
     ParticleSystem particles_;
-    struct Meshes {
-        std::unique_ptr<GlMesh> full;
-        std::unique_ptr<GlMesh> coarse;  // beyond kCoarseDistance; may be empty
-    };
-    // Where a mesh's few pixels no longer show its details.
+    // Where a mesh's few pixels no longer show its details (its coarse version, if any, is drawn).
     static constexpr float kCoarseDistance = 45.0f;
-    std::unordered_map<std::string, Meshes> meshes_;
+    MeshLibrary meshes_;
     std::vector<Batch> batches_;
     std::map<std::tuple<const void*, const void*, bool>, std::size_t> batchIndex_;
     std::vector<std::size_t> order_;  // batches in drawing order

@@ -539,19 +539,30 @@ Picture TextureFactory::dropTile(int width, int height) {
     // The drop game's picture: a night-blue tube seen from above, glowing rings with gaps
     // shrinking into the distance, and the ball falling through the middle; round corners.
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    return paintEach(width, height, [aspect, width, height](Vec2 uv) {
+    // The rings' sizes and colours, worked out once rather than per pixel (the hub's tile and
+    // the first loading screen's logo wait for this picture).
+    struct Ring {
+        float radius;
+        float width;
+        Color glow;
+    };
+    std::array<Ring, 4> rings{};
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        const auto ring = static_cast<float>(i);
+        rings[i] = {0.44f * std::pow(0.62f, ring), 0.035f * std::pow(0.7f, ring),
+                    hsv(0.52f + 0.12f * ring, 0.8f, 1.0f)};
+    }
+    return paintEach(width, height, [aspect, width, height, &rings](Vec2 uv) {
         const Vec2 p{(uv.x - 0.5f) * std::max(aspect, 1.0f),
                      (uv.y - 0.5f) / std::min(aspect, 1.0f)};
         const float r = p.length();
         const float angle = std::atan2(p.y, p.x);
         Color c = Color::lerp(Color(0.02f, 0.03f, 0.12f), Color(0.1f, 0.2f, 0.5f), r * 1.6f);
-        for (int ring = 0; ring < 4; ++ring) {
-            const float radius = 0.44f * std::pow(0.62f, static_cast<float>(ring));
-            const float width = 0.035f * std::pow(0.7f, static_cast<float>(ring));
-            const bool gap = std::sin(angle * 3.0f + static_cast<float>(ring) * 1.7f) > 0.55f;
-            const float on = gap ? 0.0f : smoothstep(width, 0.0f, std::abs(r - radius));
-            const Color glow = hsv(0.52f + 0.12f * static_cast<float>(ring), 0.8f, 1.0f);
-            c = Color::lerp(c, glow, on);
+        for (std::size_t i = 0; i < rings.size(); ++i) {
+            const Ring& ring = rings[i];
+            const bool gap = std::sin(angle * 3.0f + static_cast<float>(i) * 1.7f) > 0.55f;
+            const float on = gap ? 0.0f : smoothstep(ring.width, 0.0f, std::abs(r - ring.radius));
+            c = Color::lerp(c, ring.glow, on);
         }
         const float ball = (p - Vec2{0.06f, -0.04f}).length() - 0.07f;
         c = Color::lerp(c, Color(1.0f, 0.93f, 0.5f), coverage(ball * 256.0f));

@@ -18,12 +18,6 @@ void TextureLibrary::load() {
     white.height = 2;
     white.rgba.assign(16, 255);
     white_ = upload(white, true);
-    // The house ads are painted when one is first shown: a run may never show one.
-    for (const std::string& name : TextureFactory::names()) {
-        if (!name.starts_with("house_ad_")) {
-            get(name);
-        }
-    }
 }
 
 const GlTexture& TextureLibrary::get(std::string_view name) {

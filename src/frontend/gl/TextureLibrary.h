@@ -18,8 +18,9 @@ struct GlTexture {
     int border = 0;
 };
 
-// The texture factory's pictures on the GPU, found by name, each painted and uploaded once: at
-// start, or for the house ads when one is first asked for.
+// The texture factory's pictures on the GPU, found by name, each painted and uploaded once, when
+// it is first asked for: a scene pays only for the pictures it shows, and the first frame comes
+// without waiting for the rest (uploading one costs a software renderer more than painting it).
 class TextureLibrary {
   public:
     TextureLibrary() = default;
@@ -27,6 +28,7 @@ class TextureLibrary {
     TextureLibrary& operator=(const TextureLibrary&) = delete;
     ~TextureLibrary();
 
+    // Makes the plain white texture; the named ones come on demand.
     void load();
     // The texture named `name`; a plain white one for an unknown name (logged once per name).
     const GlTexture& get(std::string_view name);

@@ -26,6 +26,7 @@ void Audio::setPaused(bool paused) {
 }
 
 void Audio::advance(Runtime& runtime, float /*frameTime*/) {
+    device_->update();
     if (!paused_) {
         playbackTime_ += runtime.time().unscaledFrameTime();
     }

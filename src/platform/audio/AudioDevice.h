@@ -21,6 +21,8 @@ class AudioDevice {
     virtual void setVolume(const AudioSource& source, float volume) = 0;
     // The global pause: every voice holds where it is until it is lifted.
     virtual void setPaused(bool paused) = 0;
+    // Once a frame: a device that makes sounds off the frame starts those that became ready.
+    virtual void update() {}
 };
 
 }  // namespace quorvik

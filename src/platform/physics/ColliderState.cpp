@@ -8,6 +8,7 @@
 #include "platform/physics/BodyState.h"
 #include "platform/physics/BulletConversions.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsEngine.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneObject.h"
 
@@ -101,9 +102,20 @@ ColliderState* ColliderState::of(const btCollisionObject* object, int index) {
 }
 
 ColliderState::ColliderState(PhysicsEngine& engine_, Collider& collider_, std::uint32_t id_)
-    : engine(engine_), collider(collider_), id(id_) {}
+    : engine(engine_), collider(collider_), id(id_) {
+    collider.transform().addWatcher(*this);
+}
 
-ColliderState::~ColliderState() = default;
+ColliderState::~ColliderState() {
+    collider.transform().removeWatcher(*this);
+}
+
+void ColliderState::transformMoved() {
+    if (!queued) {
+        queued = true;
+        engine.queueMoved(*this);
+    }
+}
 
 std::unique_ptr<btConvexShape> ColliderState::buildShape() {
     const ColliderShape description = collider.shape();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/math/Vec3.h"
+#include "platform/scene/TransformWatcher.h"
 
 namespace quorvik {
 
@@ -16,7 +17,7 @@ class BodyState;
 class Collider;
 class PhysicsEngine;
 
-class ColliderState {
+class ColliderState : public TransformWatcher {
   public:
     // What the library objects' user index says their user pointer is.
     static constexpr int kOwnObject = 1;
@@ -39,6 +40,8 @@ class ColliderState {
     // Solid colliders of a body are children of the body's shape; the rest have an object.
     bool isPart() const { return body != nullptr && !trigger; }
     bool sharesObjectWithBody() const;
+    // The object's transform moved: the engine places it again before the next step.
+    void transformMoved() override;
 
     PhysicsEngine& engine;
     Collider& collider;
@@ -54,6 +57,8 @@ class ColliderState {
     float innerRadius = 0.0f;  // half the thinnest extent: a longer move is swept
     std::size_t slot = 0;      // its place in the engine's lists
     bool awake = false;        // in the engine's list of objects tested in the next step
+    bool queued = false;       // in the engine's list of colliders whose transforms moved
+    std::uint64_t stamp = 0;   // the object's stamp when last placed
 };
 
 }  // namespace quorvik

@@ -59,7 +59,7 @@ PhysicsEngine::~PhysicsEngine() {
     }
     bodies_.clear();
     colliders_.clear();
-    watches_.clear();
+    moved_.clear();
 }
 
 // --- registration ----------------------------------------------------------------------------
@@ -85,7 +85,7 @@ void PhysicsEngine::addCollider(Collider& collider) {
     collider.state_ = &s;
     s.slot = colliders_.size();
     colliders_.push_back(std::move(owned));
-    watches_.push_back({&collider.object(), collider.transform().worldStamp()});
+    s.stamp = collider.transform().worldStamp();
     s.trigger = collider.isTrigger();
     s.shape = s.buildShape();
     if (!s.shape) {
@@ -133,6 +133,9 @@ void PhysicsEngine::removeCollider(Collider& collider) {
     }
     contacts_.forget(*s);
     unwake(*s);
+    if (s->queued) {
+        std::erase(moved_, s);
+    }
     if (s->object) {
         world_.removeCollisionObject(s->object.get());
     }
@@ -150,10 +153,8 @@ void PhysicsEngine::removeCollider(Collider& collider) {
     if (slot + 1 != colliders_.size()) {
         colliders_[slot] = std::move(colliders_.back());
         colliders_[slot]->slot = slot;
-        watches_[slot] = watches_.back();
     }
     colliders_.pop_back();
-    watches_.pop_back();
     if (reshaped != nullptr) {
         rebuild(*reshaped);
     }
@@ -169,7 +170,7 @@ void PhysicsEngine::reshape(ColliderState& s) {
     if (!shape) {
         return;  // logged; the old shape stays
     }
-    watches_[s.slot].stamp = s.collider.transform().worldStamp();
+    s.stamp = s.collider.transform().worldStamp();
     std::unique_ptr<btConvexShape> old = std::move(s.shape);
     s.shape = std::move(shape);
     if (!old) {
@@ -394,17 +395,37 @@ void PhysicsEngine::syncTransforms() {
             placeBody(*b);
         }
     }
-    for (std::size_t i = 0; i < watches_.size(); ++i) {
-        Watch& watch = watches_[i];
-        // Most still scenery sits at the top level, where the object's own stamp is the world's.
-        const Transform& transform = watch.object->transform();
-        const std::uint64_t stamp =
-            watch.object->parent() == nullptr ? transform.localStamp() : transform.worldStamp();
-        if (stamp != watch.stamp) {
-            watch.stamp = stamp;
-            moved(*colliders_[i]);
+    syncColliders();
+}
+
+std::uint64_t PhysicsEngine::stampOf(const ColliderState& s) {
+    // Most still scenery sits at the top level, where the object's own stamp is the world's.
+    // Below it the world stamp is read, which keeps it: the next move above is heard of.
+    const SceneObject& object = s.collider.object();
+    const Transform& transform = object.transform();
+    return object.parent() == nullptr ? transform.localStamp() : transform.worldStamp();
+}
+
+void PhysicsEngine::syncColliders() {
+    if (moved_.empty()) {
+        return;
+    }
+    // In the order of the engine's list, as every collider was once checked in turn: the
+    // library's results depend on the order objects are placed and re-added in.
+    syncing_.swap(moved_);
+    std::sort(syncing_.begin(), syncing_.end(),
+              [](const ColliderState* a, const ColliderState* b) { return a->slot < b->slot; });
+    for (ColliderState* s : syncing_) {
+        s->queued = false;
+    }
+    for (ColliderState* s : syncing_) {
+        const std::uint64_t stamp = stampOf(*s);
+        if (stamp != s->stamp) {
+            s->stamp = stamp;
+            moved(*s);
         }
     }
+    syncing_.clear();
 }
 
 void PhysicsEngine::moved(ColliderState& s) {
@@ -520,7 +541,10 @@ void PhysicsEngine::step(float seconds) {
         b->velocityBeforeStep = b->rigid->getLinearVelocity();
     }
     // One step of exactly `seconds`: the runtime owns the fixed-step loop.
-    world_.stepSimulation(seconds, 0, seconds);
+    {
+        const TimeSpent::Scope timing(library_);
+        world_.stepSimulation(seconds, 0, seconds);
+    }
     writeBack();
     collectContacts();
     contacts_.endStep();

@@ -14,6 +14,7 @@
 #include "platform/physics/PairFilter.h"
 #include "platform/physics/PathSweep.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/time/TimeSpent.h"
 
 namespace quorvik {
 
@@ -47,6 +48,8 @@ class PhysicsEngine {
     void dispatch() { contacts_.dispatch(); }
     // Moves what was moved by its transform into place (before steps and queries).
     void syncTransforms();
+    // A collider's transform told it that it moved; syncTransforms places it.
+    void queueMoved(ColliderState& collider) { moved_.push_back(&collider); }
 
     std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                       bool hitTriggers);
@@ -57,18 +60,15 @@ class PhysicsEngine {
     void setGravity(const Vec3& gravity);
     std::size_t colliderCount() const { return colliders_.size(); }
     std::size_t contactCount() const { return contacts_.contactCount(); }
+    // The time spent in the library's own step call alone.
+    const TimeSpent& libraryTime() const { return library_; }
 
   private:
-    // The object behind each collider and its world stamp when last placed, side by side so
-    // that the scan for moves reads little memory.
-    struct Watch {
-        const SceneObject* object;
-        std::uint64_t stamp;
-    };
-
     BodyState* bodyFor(const Collider& collider) const;
     void addOwnObject(ColliderState& collider);
     void moved(ColliderState& collider);
+    void syncColliders();
+    static std::uint64_t stampOf(const ColliderState& collider);
     void placeOwnObject(ColliderState& collider);
     void placeBody(BodyState& body);
     void placePart(ColliderState& part);
@@ -88,12 +88,15 @@ class PhysicsEngine {
     PairFilter filter_;  // before the world, which holds it until it goes
     btDiscreteDynamicsWorld world_;
     std::vector<std::unique_ptr<ColliderState>> colliders_;
-    std::vector<Watch> watches_;  // parallel to colliders_
+    // Colliders whose transforms moved since the last sync, and the list being synced.
+    std::vector<ColliderState*> moved_;
+    std::vector<ColliderState*> syncing_;
     std::vector<std::unique_ptr<BodyState>> bodies_;
     std::vector<ColliderState*> awake_;
     ContactTracker contacts_;
     PathSweep sweep_;
     std::uint32_t nextId_ = 1;
+    TimeSpent library_;
 };
 
 }  // namespace quorvik

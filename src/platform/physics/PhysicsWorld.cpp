@@ -41,6 +41,10 @@ std::size_t PhysicsWorld::contactCount() const {
     return engine_->contactCount();
 }
 
+const TimeSpent& PhysicsWorld::libraryTime() const {
+    return engine_->libraryTime();
+}
+
 void PhysicsWorld::physicsStep(Runtime&, float step) {
     {
         const TimeSpent::Scope timing(simulation_);

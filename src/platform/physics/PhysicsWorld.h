@@ -60,6 +60,8 @@ class PhysicsWorld : public RuntimeService, public PointerPicker {
     void physicsStep(Runtime& runtime, float step) override;
     // The time spent simulating (not in the reports' receivers) since the start.
     const TimeSpent& simulationTime() const { return simulation_; }
+    // The part of it spent in the library's own step call: what the layer adds is the rest.
+    const TimeSpent& libraryTime() const;
 
   private:
     friend class Collider;

@@ -1,5 +1,7 @@
 #include "platform/scene/SceneManager.h"
 
+#include <utility>
+
 #include "platform/core/Log.h"
 
 namespace quorvik {
@@ -97,6 +99,16 @@ void SceneManager::setActive(const SceneInfo& scene) {
     activeName_ = scene.name;
     activeIndex_ = scene.index;
     ++loadCount_;
+}
+
+void SceneManager::addFileKeeper(std::function<void()> forget) {
+    fileKeepers_.push_back(std::move(forget));
+}
+
+void SceneManager::forgetFiles() {
+    for (const auto& forget : fileKeepers_) {
+        forget();
+    }
 }
 
 }  // namespace quorvik

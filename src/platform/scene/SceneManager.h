@@ -53,6 +53,12 @@ class SceneManager {
     // How many load requests have been made (several in one frame lead to one load).
     std::uint64_t requestCount() const { return requestCount_; }
 
+    // What keeps the files that scenes are built from registers how to drop them;
+    // forgetFiles() drops them all, so that the next load reads the files again (for tuning a
+    // scene file while the app runs).
+    void addFileKeeper(std::function<void()> forget);
+    void forgetFiles();
+
     // Used by the runtime when it carries out the request.
     struct Pending {
         int index;
@@ -65,6 +71,7 @@ class SceneManager {
     bool request(const SceneInfo* scene, std::shared_ptr<AsyncOperation> operation);
 
     std::vector<SceneInfo> table_;
+    std::vector<std::function<void()>> fileKeepers_;
     std::optional<Pending> pending_;
     std::string activeName_;
     int activeIndex_ = -1;

@@ -1,6 +1,7 @@
 #include "platform/scene/Transform.h"
 
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/TransformWatcher.h"
 
 namespace quorvik {
 
@@ -136,8 +137,31 @@ void Transform::forgetWorld() const {
     }
     worldStamp_ = 0;
     for (const SceneObject* child : owner_.children()) {
-        child->transform().forgetWorld();
+        child->transform().ancestorMoved();
     }
+}
+
+void Transform::ancestorMoved() const {
+    // Not kept: nobody has read the stamp since the last change, and its watchers were told.
+    if (worldStamp_ == 0) {
+        return;
+    }
+    tellWatchers();
+    forgetWorld();
+}
+
+void Transform::tellWatchers() const {
+    for (TransformWatcher* watcher : watchers_) {
+        watcher->transformMoved();
+    }
+}
+
+void Transform::addWatcher(TransformWatcher& watcher) {
+    watchers_.push_back(&watcher);
+}
+
+void Transform::removeWatcher(TransformWatcher& watcher) {
+    std::erase(watchers_, &watcher);
 }
 
 }  // namespace quorvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/math/Mat4.h"
 #include "platform/math/Quat.h"
@@ -9,6 +10,7 @@
 namespace quorvik {
 
 class SceneObject;
+class TransformWatcher;
 
 enum class Space { Self, World };
 
@@ -70,21 +72,31 @@ class Transform {
     }
     std::uint64_t localStamp() const { return stamp_; }
 
+    // A watcher hears of changes to this transform's world placement (see TransformWatcher);
+    // it must go before it does.
+    void addWatcher(TransformWatcher& watcher);
+    void removeWatcher(TransformWatcher& watcher);
+
   private:
     friend class SceneObject;
 
     void touch() {
         ++stamp_;
+        tellWatchers();
         forgetWorld();
     }
     // After a change of parent the world stamp must still only grow, whatever the new chain.
     void touchPast(std::uint64_t oldWorldStamp) {
         stamp_ = oldWorldStamp + 1;
+        tellWatchers();
         forgetWorld();
     }
     // Drops the kept world stamp here and below. A transform whose stamp is not kept has none
     // kept below it either, so the walk stops there.
     void forgetWorld() const;
+    // An ancestor changed: the kept world stamp, if any, goes and the watchers hear of it.
+    void ancestorMoved() const;
+    void tellWatchers() const;
     std::uint64_t computeWorldStamp() const;
     Vec3 computePosition(std::uint64_t at) const;
     Quat computeRotation(std::uint64_t at) const;
@@ -105,6 +117,7 @@ class Transform {
     mutable Vec3 lossyScale_;
     mutable std::uint64_t matrixAt_ = 0;
     mutable Mat4 matrix_;
+    std::vector<TransformWatcher*> watchers_;
 };
 
 }  // namespace quorvik

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 
 #include "platform/scenefile/SceneNode.h"
@@ -11,7 +10,6 @@ namespace quorvik {
 // call's entry in `root`), which lives as long as this parse of the file.
 struct ParsedSceneFile {
     SceneNode root;
-    std::filesystem::file_time_type stamp;
     mutable std::map<const SceneNode*, SceneNode> generated;
 };
 

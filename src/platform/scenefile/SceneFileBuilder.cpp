@@ -16,6 +16,9 @@ namespace {
 
 // Templates placed within templates deeper than this are taken for a loop.
 constexpr int kMaxTemplateDepth = 16;
+// The key of a component's entry that switches the component itself, unless its class describes
+// a field of that name.
+constexpr std::string_view kEnabledKey = "enabled";
 
 const SceneNode& none() {
     return SceneNode::missing();
@@ -542,6 +545,12 @@ bool SceneFileBuilder::setFields(Behaviour& component, const SceneNode& fields,
             field = info.findField(name);
             fields.keys[i].resolved = field;
         }
+        if (field == nullptr && name == kEnabledKey) {
+            if (!setEnabled(component, fields.items[i], context, at)) {
+                return false;
+            }
+            continue;
+        }
         if (field == nullptr) {
             return fail(context, at, info.name() + " has no field \"" + name + "\"");
         }
@@ -559,6 +568,17 @@ bool SceneFileBuilder::setFields(Behaviour& component, const SceneNode& fields,
             }
         }
     }
+    return true;
+}
+
+bool SceneFileBuilder::setEnabled(Behaviour& component, const SceneNode& value,
+                                  SceneFileContext& context, const SceneNode& at) {
+    const Value v = SceneNodeSource::scalarValue(value);
+    const bool* on = std::get_if<bool>(&v);
+    if (on == nullptr) {
+        return fail(context, value.placeOr(at), "enabled must be true or false");
+    }
+    component.setEnabled(*on);
     return true;
 }
 

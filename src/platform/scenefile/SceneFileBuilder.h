@@ -106,6 +106,10 @@ class SceneFileBuilder {
     bool addComponents(const PendingObject& pending);
     bool setFields(Behaviour& component, const SceneNode& fields, SceneFileContext& context,
                    const SceneNode& fallback);
+    // A component's `enabled: false` (beside its fields, as an editor saves it): it is built
+    // switched off, so that it wakes without its enabled step until something switches it on.
+    bool setEnabled(Behaviour& component, const SceneNode& value, SceneFileContext& context,
+                    const SceneNode& at);
     bool applyOverrides(const PendingOverride& pending);
     bool runPasses();
 

@@ -45,18 +45,12 @@ bool SceneLibrary::hasTemplateFile(std::string_view name) {
 }
 
 const std::set<std::string, std::less<>>& SceneLibrary::templateNames() {
-    std::error_code ec;
-    const auto stamp = std::filesystem::last_write_time(folder_ / kTemplateFolder, ec);
-    if (ec) {
-        templateNames_.clear();
-        templatesStamp_.reset();
+    if (templatesListed_) {
         return templateNames_;
     }
-    if (templatesStamp_ == stamp) {
-        return templateNames_;
-    }
-    templatesStamp_ = stamp;
+    templatesListed_ = true;
     templateNames_.clear();
+    std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder_ / kTemplateFolder, ec)) {
         if (entry.is_regular_file() && entry.path().extension() == kExtension) {
             templateNames_.insert(entry.path().stem().string());
@@ -65,24 +59,24 @@ const std::set<std::string, std::less<>>& SceneLibrary::templateNames() {
     return templateNames_;
 }
 
+void SceneLibrary::forget() {
+    parsed_.clear();
+    templateNames_.clear();
+    templatesListed_ = false;
+}
+
 std::shared_ptr<const SceneLibrary::Parsed> SceneLibrary::parse(const std::filesystem::path& path,
                                                                 SceneFileError& error) {
     const std::string key = path.string();
     error = SceneFileError{key, 0, 0, {}};
-    std::error_code ec;
-    const auto stamp = std::filesystem::last_write_time(path, ec);
-    if (ec) {
-        error.message = "cannot read the file: " + ec.message();
-        return nullptr;
-    }
-    if (auto it = parsed_.find(key); it != parsed_.end() && it->second->stamp == stamp) {
+    // Every death reloads the play scene: a kept file is not even looked at on disk.
+    if (auto it = parsed_.find(key); it != parsed_.end()) {
         return it->second;
     }
     auto parsed = std::make_shared<Parsed>();
     if (!SceneFileReader::readFile(path, parsed->root, error)) {
         return nullptr;
     }
-    parsed->stamp = stamp;
     parsed_[key] = parsed;
     return parsed;
 }

@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,9 +26,9 @@ struct SceneAssets;
 using SceneGenerator =
     std::function<bool(const SceneNode& parameters, SceneNode& objects, std::string& error)>;
 
-// The scene and template files of one folder: where they are, their parsed text (read again
-// when a file changes on disk, so that a reload picks up an edit), and the generators that
-// files may call. Scenes are built from it by SceneFileBuilder.
+// The scene and template files of one folder: where they are, their parsed text (read once and
+// kept until forget(), which the window's reload calls so that it picks up an edit), and the
+// generators that files may call. Scenes are built from it by SceneFileBuilder.
 class SceneLibrary {
   public:
     // The folder the app reads: $QUORVIK_SCENES when set, otherwise the source tree's scenes/
@@ -43,15 +42,16 @@ class SceneLibrary {
     std::filesystem::path scenePath(std::string_view file) const;
     std::filesystem::path templatePath(std::string_view name) const;
     bool hasTemplateFile(std::string_view name);
-    // Every template file's name, sorted (the folder is listed again when it changes).
+    // Every template file's name, sorted (listed once, and again after forget()).
     const std::set<std::string, std::less<>>& templateNames();
 
     using Parsed = ParsedSceneFile;
     // The parsed document of `path`, or nullptr with `error` set (a syntax error, or a file
     // beyond SceneFileReader's bounds, names its line and column).
     std::shared_ptr<const Parsed> parse(const std::filesystem::path& path, SceneFileError& error);
-    // Forgets every parsed file, so that the next build reads them all again.
-    void forget() { parsed_.clear(); }
+    // Forgets every parsed file and the template listing, so that the next build reads them
+    // all again.
+    void forget();
 
     void defineGenerator(std::string name, SceneGenerator generator);
     const SceneGenerator* generator(std::string_view name) const;
@@ -68,7 +68,7 @@ class SceneLibrary {
     std::filesystem::path folder_;
     std::map<std::string, std::shared_ptr<const Parsed>, std::less<>> parsed_;
     std::set<std::string, std::less<>> templateNames_;
-    std::optional<std::filesystem::file_time_type> templatesStamp_;
+    bool templatesListed_ = false;
     std::map<std::string, SceneGenerator, std::less<>> generators_;
 };
 

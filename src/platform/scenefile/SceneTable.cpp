@@ -118,6 +118,7 @@ bool SceneTable::install(const std::shared_ptr<SceneLibrary>& library, SceneMana
         }
         scenes.define(e.index, e.name, std::move(build));
     }
+    scenes.addFileKeeper([library] { library->forget(); });
     return true;
 }
 
