@@ -32,6 +32,18 @@ class Early : public Behaviour {
     void onFrame() override { journal->push_back("early:frame"); }
 };
 
+// Wakes two sleeping objects when it starts.
+class Waker : public Behaviour {
+  public:
+    static void describe(ClassInfo&) {}
+    SceneObject* before = nullptr;
+    SceneObject* after = nullptr;
+    void onStarted() override {
+        before->setActive(true);
+        after->setActive(true);
+    }
+};
+
 using LifecycleTest = RuntimeTest;
 
 TEST_F(LifecycleTest, ObjectsActiveAtLoadRunEveryStepInOrder) {
@@ -70,6 +82,33 @@ TEST_F(LifecycleTest, InactiveObjectWakesWhenActivatedAndStartsNextFrame) {
     sleeper->setActive(false);
     sleeper->setActive(true);
     EXPECT_EQ(j, (Journal{"s:disabled", "s:enabled"}));
+}
+
+TEST_F(LifecycleTest, ComponentWokenByAStartedStepStartsInThatPassOnlyWhenItComesLater) {
+    Journal& j = journal;
+    defineScene(0, "A", [&](World& w) {
+        SceneObject& before = w.create("before");
+        addProbe(before, j, "b");
+        before.setActive(false);
+        Waker& waker = w.create("waker").add<Waker>();
+        SceneObject& after = w.create("after");
+        addProbe(after, j, "a");
+        after.setActive(false);
+        waker.before = &before;
+        waker.after = &after;
+    });
+    runtime->loadNow(0);
+    runtime->frame();
+    EXPECT_EQ(j, (Journal{"b:created", "b:enabled", "a:created", "a:enabled", "a:started",
+                          "a:frame", "a:after"}));
+
+    // The one the pass had gone by starts in the next frame's pass, and later frames walk
+    // no start pass for it again.
+    j.clear();
+    runtime->frame();
+    runtime->frame();
+    EXPECT_EQ(j, (Journal{"b:started", "b:frame", "a:frame", "b:after", "a:after", "b:frame",
+                          "a:frame", "b:after", "a:after"}));
 }
 
 TEST_F(LifecycleTest, TemplateCopyMidFrameComesToLifeInTheCallAndStartsNextFrame) {

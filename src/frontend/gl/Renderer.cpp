@@ -92,6 +92,47 @@ float stripes(vec2 at) {
     return mix(0.662, sharp, clamp((0.4 - span(q)) / 0.3, 0.0, 1.0));
 }
 #endif
+#ifdef SLICED
+// A picture with a kept border (a UI face) on a flat face, drawn the way the UI draws it: the
+// border keeps its share of the face's shorter side, so round corners stay round however far
+// the face is stretched, and only the middle stretches. x, y: the border's share of the
+// picture's width and height; z: of its shorter side.
+uniform vec3 uSlice;
+// The face's size in world units along u and v, from how the world position and the uv change
+// from pixel to pixel (exact on a flat face, whatever the perspective).
+vec2 faceSize() {
+    vec2 ux = dFdx(vUv);
+    vec2 uy = dFdy(vUv);
+    vec3 wx = dFdx(vWorld);
+    vec3 wy = dFdy(vWorld);
+    float det = ux.x * uy.y - uy.x * ux.y;
+    if (abs(det) < 1e-20) {
+        return vec2(1.0);
+    }
+    return vec2(length(wx * uy.y - wy * ux.y), length(wy * ux.x - wx * uy.x)) / abs(det);
+}
+float sliceAxis(float p, float size, float border, float share) {
+    if (p < border) {
+        return p / border * share;
+    }
+    if (p > size - border) {
+        return 1.0 - (size - p) / border * share;
+    }
+    return share + (p - border) / max(size - 2.0 * border, 1e-6) * (1.0 - 2.0 * share);
+}
+vec4 slicedTexture() {
+    vec2 size = faceSize();
+    float shorter = min(size.x, size.y);
+    float border = max(min(uSlice.z * shorter, 0.5 * shorter), 1e-6);
+    vec2 p = vUv * size;
+    vec2 at = vec2(sliceAxis(p.x, size.x, border, uSlice.x),
+                   sliceAxis(p.y, size.y, border, uSlice.y));
+    // Every pixel takes the corners' scale, so that no smaller copy is chosen along the joins.
+    vec2 perUv = size * uSlice.xy / border * uMainScale;
+    return textureGrad(uMainTex, at * uMainScale + uMainOffset, dFdx(vUv) * perUv,
+                       dFdy(vUv) * perUv);
+}
+#endif
 #ifdef GLOW_BAND
 // The "glow_gradient" picture worked out here (TextureFactory::glowGradient paints the same): a
 // bright band across the middle of each repeat. A pixel that spans part of a repeat sees the
@@ -114,6 +155,8 @@ void main() {
 #ifdef MAIN_TEX
 #ifdef STRIPES
     vec4 mainTex = vec4(vec3(stripes(vUv * uMainScale + uMainOffset)), 1.0);
+#elif defined(SLICED)
+    vec4 mainTex = slicedTexture();
 #else
     vec4 mainTex = texture(uMainTex, vUv * uMainScale + uMainOffset);
 #endif
@@ -207,9 +250,10 @@ GlProgram* Renderer::programFor(int features, std::string* error) {
         return it->second.get();
     }
     std::string defines;
-    const std::pair<int, const char*> names[] = {
-        {kGlow, "GLOW"},          {kMainTex, "MAIN_TEX"}, {kGlowTex, "GLOW_TEX"},  {kFog, "FOG"},
-        {kNearFade, "NEAR_FADE"}, {kStripes, "STRIPES"},  {kGlowBand, "GLOW_BAND"}};
+    const std::pair<int, const char*> names[] = {{kGlow, "GLOW"},          {kMainTex, "MAIN_TEX"},
+                                                 {kGlowTex, "GLOW_TEX"},   {kFog, "FOG"},
+                                                 {kNearFade, "NEAR_FADE"}, {kStripes, "STRIPES"},
+                                                 {kGlowBand, "GLOW_BAND"}, {kSliced, "SLICED"}};
     for (const auto& [bit, name] : names) {
         if ((features & bit) != 0) {
             defines += std::string("#define ") + name + "\n";
@@ -399,8 +443,19 @@ void Renderer::collect(const World& world, const Camera& camera, const Mat4& wor
     });
 }
 
-bool Renderer::drawnOpaque(const Batch& batch) {
-    return batch.material->color(Material::kMainColor).a >= 0.999f && !batch.nearEye;
+bool Renderer::drawnOpaque(const Batch& batch) const {
+    // A UI face's round corners are see-through, as they are on a canvas.
+    return batch.material->color(Material::kMainColor).a >= 0.999f && !batch.nearEye &&
+           uiFace(*batch.material) == nullptr;
+}
+
+const GlTexture* Renderer::uiFace(const Material& material) const {
+    const std::string& main = material.texture(Material::kMainTexture);
+    if (main.empty()) {
+        return nullptr;
+    }
+    const GlTexture& texture = textures_.get(main);
+    return texture.border > 0 ? &texture : nullptr;
 }
 
 ScreenBox Renderer::glossyArea(const Mat4& worldToClip) const {
@@ -436,6 +491,13 @@ void Renderer::bindTexture(GlProgram& program, const Material& material, std::st
     program.set(scale, material.textureScale(property));
 }
 
+void Renderer::setSlice(GlProgram& program, const GlTexture& face) {
+    const auto border = static_cast<float>(face.border);
+    program.set("uSlice", Vec3{border / static_cast<float>(face.width),
+                               border / static_cast<float>(face.height),
+                               border / static_cast<float>(std::min(face.width, face.height))});
+}
+
 bool Renderer::holdsEye(const Bounds& bounds, const Vec3& eye) {
     // The tube, which holds the eye, never fades. It ends at the eye's height, so the eye
     // counts as inside a box it touches within a margin well above rounding: otherwise it
@@ -466,7 +528,8 @@ int Renderer::featuresOf(const Material& material, const Lighting& lighting) con
     }
     const std::string& main = material.texture(Material::kMainTexture);
     if (!main.empty()) {
-        features |= kMainTex | (computedPictures_ && main == "stripes" ? kStripes : 0);
+        features |= kMainTex | (computedPictures_ && main == "stripes" ? kStripes : 0) |
+                    (uiFace(material) != nullptr ? kSliced : 0);
     }
     const std::string& glow = material.texture("_GlowTex");
     if ((features & kGlow) != 0 && !glow.empty()) {
@@ -521,6 +584,9 @@ void Renderer::drawBatches(const Camera& camera, const Lighting& lighting, bool 
         if ((features & kMainTex) != 0) {
             bindTexture(*program, m, Material::kMainTexture, 0, "uMainTex", "uMainOffset",
                         "uMainScale");
+        }
+        if ((features & kSliced) != 0) {
+            setSlice(*program, *uiFace(m));
         }
         if ((features & kGlowTex) != 0) {
             bindTexture(*program, m, "_GlowTex", 1, "uGlowTex", "uGlowOffset", "uGlowScale");

@@ -31,7 +31,8 @@ class World;
 // or the scene's skybox gradient, the mesh renderers it sees (one instanced call per mesh and
 // material), lit by the scene's first light, with exponential fog, and the particles. Glow
 // materials add their glow colour (through their glow texture) and a rim of it, so the tube and
-// the rings shine.
+// the rings shine. A UI face (a picture with a kept border) on a mesh is sliced and blended as
+// the canvases draw it.
 class Renderer {
   public:
     explicit Renderer(TextureLibrary& textures) : textures_(textures) {}
@@ -80,7 +81,9 @@ class Renderer {
     // Where this frame's opaque glossy surfaces may lie on the picture (what post effects
     // mirror in), from the boxes round their meshes.
     ScreenBox glossyArea(const Mat4& worldToClip) const;
-    static bool drawnOpaque(const Batch& batch);
+    bool drawnOpaque(const Batch& batch) const;
+    // The material's main picture when it is a UI face (one with a kept border), else nullptr.
+    const GlTexture* uiFace(const Material& material) const;
     // Every batch's matrices into one upload, in drawing order.
     void uploadInstances();
     void drawBatches(const Camera& camera, const Lighting& lighting, bool transparent);
@@ -94,6 +97,8 @@ class Renderer {
     // The main or glow picture is one the shader works out itself, faster than it reads one.
     static constexpr int kStripes = 32;
     static constexpr int kGlowBand = 64;
+    // The main picture is a UI face, sliced as the UI slices it (see uiFace).
+    static constexpr int kSliced = 128;
     static constexpr float kHoldsEyeMargin = 0.1f;
     static bool holdsEye(const Bounds& bounds, const Vec3& eye);
     int featuresOf(const Material& material, const Lighting& lighting) const;
@@ -101,6 +106,7 @@ class Renderer {
     GlProgram* programFor(int features, std::string* error);
     void bindTexture(GlProgram& program, const Material& material, std::string_view property,
                      int unit, const char* sampler, const char* offset, const char* scale);
+    static void setSlice(GlProgram& program, const GlTexture& face);
 
     TextureLibrary& textures_;
     std::map<int, std::unique_ptr<GlProgram>> meshPrograms_;

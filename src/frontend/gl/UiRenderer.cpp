@@ -26,6 +26,15 @@ namespace {
 constexpr float kHeldDim = 0.72f;
 constexpr float kDisabledDim = 0.55f;
 constexpr int kRadialSteps = 72;
+// Eight copies around the glyphs: enough for a rim a few pixels wide to look solid.
+constexpr std::array<Vec2, 8> kAround = {{{1, 0},
+                                          {0.7071f, 0.7071f},
+                                          {0, 1},
+                                          {-0.7071f, 0.7071f},
+                                          {-1, 0},
+                                          {-0.7071f, -0.7071f},
+                                          {0, -1},
+                                          {0.7071f, -0.7071f}}};
 
 Color dimmed(Color c, float dim) {
     c.r *= dim;
@@ -249,15 +258,6 @@ void UiRenderer::drawShadow(GLuint texture, const Frame& f, const Vec2& min, con
 
 void UiRenderer::drawOutline(GLuint texture, const Frame& f, const Vec2& min, const Vec2& max,
                              float width, const Color& colour) {
-    // Eight copies around the glyphs: enough for a rim a few pixels wide to look solid.
-    static constexpr std::array<Vec2, 8> kAround = {{{1, 0},
-                                                     {0.7071f, 0.7071f},
-                                                     {0, 1},
-                                                     {-0.7071f, 0.7071f},
-                                                     {-1, 0},
-                                                     {-0.7071f, -0.7071f},
-                                                     {0, -1},
-                                                     {0.7071f, -0.7071f}}};
     for (const Vec2& d : kAround) {
         Frame copy = f;
         copy.origin = f.at(d.x * width, d.y * width);
@@ -290,37 +290,51 @@ void UiRenderer::drawWorldTexts(Runtime& runtime) {
         return;
     }
     for (const Text3D* text : world.findComponents<Text3D>()) {
-        if (!text->isActiveAndEnabled() || text->text.empty()) {
-            continue;
+        if (text->isActiveAndEnabled() && !text->text.empty()) {
+            drawWorldText(*camera, *text);
         }
-        const Transform& t = text->transform();
-        const Vec3 base = camera->worldToScreenPoint(t.transformPoint(Vec3::zero()));
-        const Vec3 top = camera->worldToScreenPoint(t.transformPoint({0, text->lineHeight, 0}));
-        if (base.z <= camera->nearClip || top.z <= camera->nearClip) {
-            continue;
-        }
-        const float linePixels = (Vec2{top.x, top.y} - Vec2{base.x, base.y}).length();
-        const GlTexture* texture =
-            texts_.get(text->text, TextCache::drawnSize(static_cast<int>(std::lround(linePixels))));
-        if (texture == nullptr) {
-            continue;
-        }
-        const float lines =
-            1.0f + static_cast<float>(std::count(text->text.begin(), text->text.end(), '\n'));
-        const float unitsPerPixel = text->lineHeight * lines / static_cast<float>(texture->height);
-        const Vec2 box{static_cast<float>(texture->width) * unitsPerPixel,
-                       text->lineHeight * lines};
-        const Vec2 min = alignedMin({}, box, text->alignment);
+    }
+}
+
+void UiRenderer::drawWorldText(const Camera& camera, const Text3D& text) {
+    const Transform& t = text.transform();
+    const Vec3 base = camera.worldToScreenPoint(t.transformPoint(Vec3::zero()));
+    const Vec3 top = camera.worldToScreenPoint(t.transformPoint({0, text.lineHeight, 0}));
+    if (base.z <= camera.nearClip || top.z <= camera.nearClip) {
+        return;
+    }
+    const float linePixels = (Vec2{top.x, top.y} - Vec2{base.x, base.y}).length();
+    const GlTexture* texture =
+        texts_.get(text.text, TextCache::drawnSize(static_cast<int>(std::lround(linePixels))));
+    if (texture == nullptr) {
+        return;
+    }
+    const float lines =
+        1.0f + static_cast<float>(std::count(text.text.begin(), text.text.end(), '\n'));
+    const float unitsPerPixel = text.lineHeight * lines / static_cast<float>(texture->height);
+    const Vec2 box{static_cast<float>(texture->width) * unitsPerPixel, text.lineHeight * lines};
+    const Vec2 min = alignedMin({}, box, text.alignment);
+    // `shift` moves the whole text within its own plane, in world units.
+    const auto draw = [&](const Vec2& shift, const Color& colour) {
         const auto corner = [&](float x, float y, float u, float v) {
-            const Vec3 p = camera->worldToScreenPoint(t.transformPoint({x, y, 0}));
+            const Vec3 p =
+                camera.worldToScreenPoint(t.transformPoint({x + shift.x, y + shift.y, 0}));
             return QuadBatch::Corner{{p.x, p.y}, {u, v}};
         };
         quads_.quad(
             texture->id,
             {corner(min.x, min.y, 0, 1), corner(min.x + box.x, min.y, 1, 1),
              corner(min.x + box.x, min.y + box.y, 1, 0), corner(min.x, min.y + box.y, 0, 0)},
-            text->color());
+            colour);
+    };
+    if (text.outlineWidth > 0.0f) {
+        Color rim = text.outlineColor;
+        rim.a *= text.color().a;
+        for (const Vec2& d : kAround) {
+            draw(d * text.outlineWidth, rim);
+        }
     }
+    draw({}, text.color());
 }
 
 }  // namespace quorvik

@@ -18,13 +18,14 @@ class Image;
 class RawImage;
 class Runtime;
 class SceneObject;
+class Text3D;
 class TextLabel;
 class UiRect;
 
 // Draws the canvases in the order the UI service routes the pointer (canvases by sort order,
 // then each canvas's objects in hierarchy order, later on top): images with their colour,
 // picture and fill, raw images, text labels, buttons darkened while held and dimmed while not
-// interactable; and the 3D texts of the world, seen through the main camera.
+// interactable; and the 3D texts of the world, seen through the main camera, with their rims.
 class UiRenderer {
   public:
     UiRenderer(TextureLibrary& textures, TextCache& texts, QuadBatch& quads)
@@ -53,6 +54,7 @@ class UiRenderer {
     void drawObject(const Runtime& runtime, const Canvas& canvas, SceneObject& object, Style style,
                     const Button* held);
     static Frame frameOf(const Canvas& canvas, const SceneObject& object);
+    void drawWorldText(const Camera& camera, const Text3D& text);
     void drawImage(const Image& image, const Vec2& size, const Frame& f, const Style& s);
     void drawRawImage(const RawImage& image, const Vec2& size, const Frame& f, const Style& s);
     void drawLabel(const TextLabel& label, const Vec2& size, const Frame& f, float canvasScale,

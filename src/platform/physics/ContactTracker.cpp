@@ -50,12 +50,16 @@ void ContactTracker::touch(ColliderState& a, ColliderState& b, bool trigger,
 }
 
 void ContactTracker::touchOnTheWay(ColliderState& a, ColliderState& b) {
+    if (!touched(a, b)) {
+        touch(a, b, true, nullptr);
+    }
+}
+
+bool ContactTracker::touched(const ColliderState& a, const ColliderState& b) const {
     const std::uint64_t key = a.id < b.id ? keyOf(a, b) : keyOf(b, a);
     const auto it = std::lower_bound(active_.begin(), active_.end(), key,
                                      [](const Pair& p, std::uint64_t k) { return p.key < k; });
-    if (it == active_.end() || it->key != key) {
-        touch(a, b, true, nullptr);
-    }
+    return it != active_.end() && it->key == key;
 }
 
 void ContactTracker::mergeRepeats() {

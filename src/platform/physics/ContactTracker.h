@@ -34,6 +34,9 @@ class ContactTracker {
     // A trigger pair met on the way between two steps. A pair that touched already is left to
     // the detection at the end of the way, so that leaving a trigger ends its contact at once.
     void touchOnTheWay(ColliderState& a, ColliderState& b);
+    // Whether the pair touched at the end of the last step; touchOnTheWay ignores such pairs, so
+    // a sweep need not measure them.
+    bool touched(const ColliderState& a, const ColliderState& b) const;
     void endStep();
     // Ends every contact of a collider that is going away; its end reports go out with the next
     // dispatch.

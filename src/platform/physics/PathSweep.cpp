@@ -55,14 +55,17 @@ void PathSweep::run(ColliderState& mover, const btTransform& from, const btTrans
         }
         if (other->getUserIndex() == ColliderState::kOwnObject) {
             auto* s = static_cast<ColliderState*>(other->getUserPointer());
-            if ((mover.trigger || s->trigger) &&
+            // Most pairs met on the way already touch (a ball inside a set's trigger): the
+            // tracker would drop them, so they are not measured.
+            if ((mover.trigger || s->trigger) && !contacts.touched(mover, *s) &&
                 touching(swept, from, *s->shape, other->getWorldTransform())) {
                 contacts.touchOnTheWay(mover, *s);
             }
         } else if (mover.trigger && other->getUserIndex() == BodyState::kBody) {
             const auto* body = static_cast<const BodyState*>(other->getUserPointer());
             for (ColliderState* part : body->parts) {
-                if (touching(swept, from, *part->shape,
+                if (!contacts.touched(mover, *part) &&
+                    touching(swept, from, *part->shape,
                              other->getWorldTransform() * part->localToBody)) {
                     contacts.touchOnTheWay(mover, *part);
                 }

@@ -171,6 +171,7 @@ void Runtime::shutdown() {
     scheduler_.clear();
     services_.clear();
     serviceByType_.clear();
+    serviceTypes_.clear();
     if (store_.isOpen()) {
         store_.close();
     }

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Random.h"
@@ -48,10 +50,19 @@ class Runtime {
         T& ref = *service;
         services_.push_back(std::move(service));
         serviceByType_[std::type_index(typeid(T))] = &ref;
+        std::erase_if(serviceTypes_, [](const auto& known) { return *known.first == typeid(T); });
+        serviceTypes_.emplace_back(&typeid(T), &ref);
         return ref;
     }
     template <typename T>
     T* service() const {
+        // Components ask for services many times a frame: a type's description is one object
+        // in the program, so its address finds it without hashing the type's name.
+        for (const auto& [type, known] : serviceTypes_) {
+            if (type == &typeid(T)) {
+                return static_cast<T*>(known);
+            }
+        }
         auto it = serviceByType_.find(std::type_index(typeid(T)));
         return it != serviceByType_.end() ? static_cast<T*>(it->second) : nullptr;
     }
@@ -84,6 +95,7 @@ class Runtime {
     World world_;
     std::vector<std::unique_ptr<RuntimeService>> services_;
     std::unordered_map<std::type_index, RuntimeService*> serviceByType_;
+    std::vector<std::pair<const std::type_info*, RuntimeService*>> serviceTypes_;
     // Physics time owed to the fixed steps, in ticks (see physicsTicks).
     std::uint64_t physicsOwed_ = 0;
     bool quitRequested_ = false;

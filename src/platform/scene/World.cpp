@@ -122,6 +122,7 @@ void World::wake(Behaviour& component) {
     if (component.enabled_ && !component.running_ && object.activeInHierarchy() &&
         !component.destroyRequested_) {
         component.running_ = true;
+        startsDue_ = startsDue_ || !component.started_;
         component.onEnabled();
     }
 }
@@ -314,9 +315,13 @@ void World::runStep(const std::vector<Behaviour*>& list, Step step) {
 
 void World::runStarts() {
     sortComponentsIfNeeded();
-    if (unstarted_.empty()) {
+    // Components that are not running (on inactive objects, or disabled) stay in the list
+    // until they start; the walk is only needed once one of them has begun to run.
+    if (!startsDue_ || unstarted_.empty()) {
         return;
     }
+    // One that begins to run during the walk, behind the place reached, starts next frame.
+    startsDue_ = false;
     // Components added by a started step join the end and start next frame.
     const std::size_t count = unstarted_.size();
     bool startedAny = false;

@@ -154,6 +154,7 @@ class World {
     int buildDepth_ = 0;
     unsigned long nextSeq_ = 0;
     bool needsSort_ = false;
+    bool startsDue_ = false;  // a component not started yet has begun to run since the last walk
     bool hasRetired_ = false;
 };
 

@@ -21,6 +21,10 @@ class Text3D : public Behaviour, public ColorTarget {
     std::string text;
     float lineHeight = 0.1f;  // world units per line of text
     TextAlignment alignment = TextAlignment::Centre;
+    // A rim around every glyph, in world units (0: none), for text that must read over a busy
+    // world behind it, such as a HUD counter over the road.
+    float outlineWidth = 0.0f;
+    Color outlineColor = Color(0.02f, 0.02f, 0.08f, 0.75f);
 
     Color color() const override { return color_; }
     void setColor(const Color& color) override { color_ = color; }
