@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,9 @@
 #include "drop/menu/MainMenu.h"
 #include "drop/menu/playerselection.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
@@ -126,6 +129,32 @@ TEST_F(MainMenuTest, ChooserOfThreeModelsCyclesStoresAndPlaysWithTheFirst) {
     EXPECT_EQ(GameData::GetCurrentPlayer(), 0);
     frames(1);
     EXPECT_EQ(runtime->scenes().activeIndex(), 1);
+}
+
+// A menu on a bare object, none of its scene references set (a scene written by hand): each of
+// its parts skips what is missing, so every operation, called by name as a button calls it,
+// runs with no error line, and the delayed page changes it schedules run too.
+using BareMenuTest = PlaySceneFixture;
+
+TEST_F(BareMenuTest, EveryOperationRunsWithNothingSet) {
+    launch();
+    MainMenu& menu = runtime->world().create("BareMenu").add<MainMenu>();
+    frames(1);
+    ASSERT_EQ(MainMenu::instance.get(), &menu);
+    Log::clearMemory();
+    // These leave the scene or the app.
+    const std::vector<std::string> leaving = {"OnClickPlay", "OnClickPlay1", "YesCloseGame"};
+    for (const OperationInfo& op : Registry::shared().find("MainMenu")->operations()) {
+        if (std::find(leaving.begin(), leaving.end(), op.name) == leaving.end()) {
+            EXPECT_TRUE(Registry::call(menu, op.name, op.arg == ArgKind::Int ? Value(1) : Value()))
+                << op.name;
+        }
+    }
+    frames(5 * 60);
+    for (const LogLine& line : Log::lines()) {
+        EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    }
+    EXPECT_TRUE(Log::contains("MainMenu: no players entry for character 0"));
 }
 
 }  // namespace

@@ -46,6 +46,20 @@ class Linker : public Behaviour {
     void Touch(int amount) { count += amount; }
 };
 
+// A component composed of a plain part, whose fields it describes as its own.
+struct Gauge {
+    int level = 0;
+    std::vector<Handle<SceneObject>> marks;
+};
+
+class Dial : public Behaviour {
+  public:
+    static void describe(ClassInfo& c) {
+        c.field("level", &Dial::gauge, &Gauge::level).field("marks", &Dial::gauge, &Gauge::marks);
+    }
+    Gauge gauge;
+};
+
 class SceneFileTest : public RuntimeTest {
   protected:
     SceneFileTest() : library(folder.path()) {
@@ -386,6 +400,31 @@ TEST_F(SceneFileTest, FieldsOfEveryKindAndRenderSettingsReadAsWritten) {
     EXPECT_EQ(settings->fogColor, Color::bytes(8, 16, 30));
     cam->get<Button>()->press();
     EXPECT_EQ(cam->get<Linker>()->count, 3);
+}
+
+TEST_F(SceneFileTest, FieldsOfAPartLoadReadAndWriteAsTheComponentsOwn) {
+    const ClassInfo& info = Registry::shared().of<Dial>();
+    ASSERT_EQ(build("objects:\n"
+                    "  - name: D\n"
+                    "    components:\n"
+                    "      - Dial: {level: 4, marks: [D, M]}\n"
+                    "  - name: M\n"),
+              "");
+    Dial* dial = world().find("D")->get<Dial>();
+    ASSERT_NE(dial, nullptr);
+    EXPECT_EQ(dial->gauge.level, 4);
+    ASSERT_EQ(dial->gauge.marks.size(), 2u);
+    EXPECT_EQ(dial->gauge.marks[1].get(), world().find("M"));
+
+    const FieldInfo* level = info.findField("level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(level->write(dial, 0, Value(7)));
+    EXPECT_EQ(dial->gauge.level, 7);
+    EXPECT_EQ(std::get<int>(level->read(dial, 0)), 7);
+    const FieldInfo* marks = info.findField("marks");
+    EXPECT_EQ(marks->type, "object[]");
+    EXPECT_EQ(marks->size(dial), 2);
+    EXPECT_EQ(std::get<SceneObject*>(marks->read(dial, 0)), world().find("D"));
 }
 
 }  // namespace

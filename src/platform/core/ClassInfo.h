@@ -296,6 +296,11 @@ class ClassInfo {
     // it elsewhere (a collider's shape in the physics world) and must hear of a change.
     template <typename C, typename M, typename S>
     ClassInfo& field(std::string name, M C::*member, void (C::*setter)(S));
+    // A field held by a part of the component (a plain object it is composed of, such as one
+    // page of a menu): `part` is the component's member, `member` the field within it. Scene
+    // files and calls by name see it as the component's own.
+    template <typename C, typename P, typename M>
+    requires(!std::is_function_v<M>) ClassInfo& field(std::string name, P C::*part, M P::*member);
     template <typename M>
     ClassInfo& staticField(std::string name, M* variable);
     // Gives the field described last a rule that scene files must keep (FieldInfo::check).
@@ -477,6 +482,18 @@ ClassInfo& ClassInfo::field(std::string name, M C::*member, void (C::*setter)(S)
         (component.*setter)(std::move(after));
         return true;
     };
+    return *this;
+}
+
+template <typename C, typename P, typename M>
+requires(!std::is_function_v<M>) ClassInfo& ClassInfo::field(std::string name, P C::*part,
+                                                             M P::*member) {
+    FieldInfo info;
+    info.name = std::move(name);
+    info.group = group_;
+    detail::describeStorage<M>(
+        info, [part, member](Behaviour* b) { return &((static_cast<C*>(b)->*part).*member); });
+    fields_.push_back(std::move(info));
     return *this;
 }
 

@@ -1,180 +1,107 @@
 #include "drop/menu/MainMenu.h"
 
-#include <string>
-
 #include "drop/GameData.h"
 #include "drop/menu/AudioManager.h"
-#include "drop/menu/MenuPages.h"
-#include "drop/menu/TubeBackdrop.h"
-#include "drop/services/videoads.h"
-#include "platform/anim/Animator.h"
 #include "platform/core/ClassInfo.h"
-#include "platform/core/Log.h"
-#include "platform/device/Device.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
-#include "platform/tween/TweenRequest.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RawImage.h"
 #include "platform/ui/TextLabel.h"
-#include "shared/services/AppAds.h"
-#include "shared/services/BuildSettings.h"
 #include "shared/services/SceneAds.h"
-#include "shared/services/ShareIntent.h"
-#include "shared/services/StorePages.h"
 
 namespace quorvik {
 
 namespace {
 
-constexpr int kCharacters = 6;
-constexpr int kLastFogColour = 4;
-constexpr float kBannerWidth = 520.0f;
-constexpr int kBannerLimit = 2;
-constexpr float kPopupTime = 0.3f;
-constexpr float kPanelTime = 0.5f;
-constexpr Vec3 kDropDownOpen{0.0f, -230.0f, 0.0f};
-constexpr Vec3 kFlipped{1.0f, -1.0f, 1.0f};
-constexpr int kSwitchOff = 1;
-constexpr int kSwitchOn = 0;
-
-void setActive(const Handle<SceneObject>& object, bool active) {
-    if (SceneObject* o = object.get()) {
-        o->setActive(active);
+void runFullScreenAds() {
+    if (SceneAds* ads = SceneAds::instance.get()) {
+        ads->FullScreenAds();
     }
-}
-
-void setText(const Handle<TextLabel>& label, const std::string& text) {
-    if (TextLabel* l = label.get()) {
-        l->text = text;
-    }
-}
-
-void setLocalScale(const Handle<SceneObject>& object, const Vec3& scale) {
-    if (SceneObject* o = object.get()) {
-        o->transform().setLocalScale(scale);
-    }
-}
-
-void scaleTo(const Handle<SceneObject>& object, const Vec3& to, float time, const char* ease) {
-    if (SceneObject* o = object.get()) {
-        Tweens::run(TweenRequest::scaleLocal(*o, to, time).setEase(ease));
-    }
-}
-
-void moveTo(const Handle<SceneObject>& object, const Vec3& to, float time, const char* ease) {
-    if (SceneObject* o = object.get()) {
-        Tweens::run(TweenRequest::moveLocal(*o, to, time).setEase(ease));
-    }
-}
-
-// The picture that takes the taps of a main-page button: on the object itself (child < 0) or
-// on one of its children.
-Image* pictureOf(const Handle<SceneObject>& button, int child) {
-    SceneObject* o = button.get();
-    if (o != nullptr && child >= 0) {
-        o = o->child(static_cast<std::size_t>(child));
-    }
-    return o != nullptr ? o->get<Image>() : nullptr;
-}
-
-// A stored character number that indexes none of the page's arrays (a store written by hand)
-// is skipped with a line that says so, never read out of bounds.
-template <typename T>
-const T* entry(const std::vector<T>& values, int index, const char* field) {
-    if (index < 0 || index >= static_cast<int>(values.size())) {
-        Log::warningf("MainMenu: no {} entry for character {}", field, index);
-        return nullptr;
-    }
-    return &values[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
 
 void MainMenu::describe(ClassInfo& c) {
     c.staticField("instance", &MainMenu::instance)
-        .field("platformRotateSpeed", &MainMenu::platformRotateSpeed)
-        .field("circle_Tube", &MainMenu::circle_Tube)
-        .field("titleParticles", &MainMenu::titleParticles)
-        .field("tweenTitle", &MainMenu::tweenTitle)
-        .field("tweenLife", &MainMenu::tweenLife)
-        .field("tweenDimonds", &MainMenu::tweenDimonds)
-        .field("tweenPlayerSelection", &MainMenu::tweenPlayerSelection)
-        .field("tweenPlayBtn", &MainMenu::tweenPlayBtn)
-        .field("tweenDailyRewardBtn", &MainMenu::tweenDailyRewardBtn)
-        .field("tweenHourlyRewardBtn", &MainMenu::tweenHourlyRewardBtn)
-        .field("tweenSetting", &MainMenu::tweenSetting)
-        .field("tweenAchivement", &MainMenu::tweenAchivement)
-        .field("tweenLeaderBoardBtn", &MainMenu::tweenLeaderBoardBtn)
-        .field("tweenShare", &MainMenu::tweenShare)
-        .field("particles", &MainMenu::particles)
-        .field("tween_PS_BG", &MainMenu::tween_PS_BG)
-        .field("tweenRightArrow", &MainMenu::tweenRightArrow)
-        .field("tweenLeftArrow", &MainMenu::tweenLeftArrow)
-        .field("tweenSelectBtn", &MainMenu::tweenSelectBtn)
-        .field("tweendisplayLock_Price", &MainMenu::tweendisplayLock_Price)
-        .field("tweenPlayerName", &MainMenu::tweenPlayerName)
-        .field("tweenBackBtn", &MainMenu::tweenBackBtn)
-        .field("tweenDailyRewardBG", &MainMenu::tweenDailyRewardBG)
-        .field("tweenLifeD_Reward", &MainMenu::tweenLifeD_Reward)
-        .field("tweenBananasD_Reward", &MainMenu::tweenBananasD_Reward)
-        .field("tweenDRStats", &MainMenu::tweenDRStats)
-        .field("tweenDRUnlockBtn", &MainMenu::tweenDRUnlockBtn)
-        .field("tweenDRClaimBtn", &MainMenu::tweenDRClaimBtn)
-        .field("tweenDR_ADOne", &MainMenu::tweenDR_ADOne)
-        .field("tweenDR_ADTwo", &MainMenu::tweenDR_ADTwo)
-        .field("tweenDR_ADThree", &MainMenu::tweenDR_ADThree)
-        .field("tweenDR_BackBtn", &MainMenu::tweenDR_BackBtn)
-        .field("uv", &MainMenu::uv)
-        .field("tweenHourlyRewardBG", &MainMenu::tweenHourlyRewardBG)
-        .field("tweenLifeH_Reward", &MainMenu::tweenLifeH_Reward)
-        .field("tweenBananasH_Reward", &MainMenu::tweenBananasH_Reward)
-        .field("tweenHRStats", &MainMenu::tweenHRStats)
-        .field("tweenHRUnlockBtn", &MainMenu::tweenHRUnlockBtn)
-        .field("tweenHRClaimBtn", &MainMenu::tweenHRClaimBtn)
-        .field("tweenHR_watchVideoBanana", &MainMenu::tweenHR_watchVideoBanana)
-        .field("tweenHR_watchVideoLife", &MainMenu::tweenHR_watchVideoLife)
-        .field("tweenHR_BackBtn", &MainMenu::tweenHR_BackBtn)
-        .field("tweenOPBackground", &MainMenu::tweenOPBackground)
-        .field("tweenOPMusic", &MainMenu::tweenOPMusic)
-        .field("tweenOPSound", &MainMenu::tweenOPSound)
-        .field("tweenAd1Sound", &MainMenu::tweenAd1Sound)
-        .field("tweenAd2Sound", &MainMenu::tweenAd2Sound)
-        .field("tweenAd3Sound", &MainMenu::tweenAd3Sound)
-        .field("tweenOPBackBtn", &MainMenu::tweenOPBackBtn)
-        .field("tweenExitBg", &MainMenu::tweenExitBg)
-        .field("tweenDropDown", &MainMenu::tweenDropDown)
-        .field("isDown", &MainMenu::isDown)
-        .field("dropDownBtn", &MainMenu::dropDownBtn)
-        .field("animArrow", &MainMenu::animArrow)
-        .field("bannerAds", &MainMenu::bannerAds)
-        .field("bannerNum", &MainMenu::bannerNum)
-        .field("mColor", &MainMenu::mColor)
-        .field("endColor", &MainMenu::endColor)
-        .field("players", &MainMenu::players)
-        .field("playerPrices", &MainMenu::playerPrices)
-        .field("playerNames", &MainMenu::playerNames)
-        .field("lockBtn", &MainMenu::lockBtn)
-        .field("selectBtn", &MainMenu::selectBtn)
-        .field("SelectedPlayer", &MainMenu::SelectedPlayer)
-        .field("playerPrice_T", &MainMenu::playerPrice_T)
-        .field("playerNameText", &MainMenu::playerNameText)
-        .field("tweenBg", &MainMenu::tweenBg)
-        .field("YesnoBtnObj_Music", &MainMenu::YesnoBtnObj_Music)
-        .field("YesnoBtnObj_Sound", &MainMenu::YesnoBtnObj_Sound)
-        .field("YesnoBtnTextures", &MainMenu::YesnoBtnTextures)
-        .field("soundFg", &MainMenu::soundFg)
-        .field("musicFb", &MainMenu::musicFb)
-        .field("banana_T", &MainMenu::banana_T)
-        .field("life_T", &MainMenu::life_T)
-        .field("subject", &MainMenu::subject)
-        .field("body", &MainMenu::body)
+        .field("platformRotateSpeed", &MainMenu::backdrop_, &MenuBackdrop::platformRotateSpeed)
+        .field("circle_Tube", &MainMenu::backdrop_, &MenuBackdrop::circle_Tube)
+        .field("titleParticles", &MainMenu::main_, &MenuMainPage::titleParticles)
+        .field("tweenTitle", &MainMenu::main_, &MenuMainPage::tweenTitle)
+        .field("tweenLife", &MainMenu::main_, &MenuMainPage::tweenLife)
+        .field("tweenDimonds", &MainMenu::main_, &MenuMainPage::tweenDimonds)
+        .field("tweenPlayerSelection", &MainMenu::main_, &MenuMainPage::tweenPlayerSelection)
+        .field("tweenPlayBtn", &MainMenu::main_, &MenuMainPage::tweenPlayBtn)
+        .field("tweenDailyRewardBtn", &MainMenu::main_, &MenuMainPage::tweenDailyRewardBtn)
+        .field("tweenHourlyRewardBtn", &MainMenu::main_, &MenuMainPage::tweenHourlyRewardBtn)
+        .field("tweenSetting", &MainMenu::main_, &MenuMainPage::tweenSetting)
+        .field("tweenAchivement", &MainMenu::main_, &MenuMainPage::tweenAchivement)
+        .field("tweenLeaderBoardBtn", &MainMenu::main_, &MenuMainPage::tweenLeaderBoardBtn)
+        .field("tweenShare", &MainMenu::main_, &MenuMainPage::tweenShare)
+        .field("particles", &MainMenu::main_, &MenuMainPage::particles)
+        .field("tween_PS_BG", &MainMenu::characters_, &CharacterPage::tween_PS_BG)
+        .field("tweenRightArrow", &MainMenu::characters_, &CharacterPage::tweenRightArrow)
+        .field("tweenLeftArrow", &MainMenu::characters_, &CharacterPage::tweenLeftArrow)
+        .field("tweenSelectBtn", &MainMenu::characters_, &CharacterPage::tweenSelectBtn)
+        .field("tweendisplayLock_Price", &MainMenu::characters_,
+               &CharacterPage::tweendisplayLock_Price)
+        .field("tweenPlayerName", &MainMenu::characters_, &CharacterPage::tweenPlayerName)
+        .field("tweenBackBtn", &MainMenu::characters_, &CharacterPage::tweenBackBtn)
+        .field("tweenDailyRewardBG", &MainMenu::rewards_, &RewardPages::tweenDailyRewardBG)
+        .field("tweenLifeD_Reward", &MainMenu::rewards_, &RewardPages::tweenLifeD_Reward)
+        .field("tweenBananasD_Reward", &MainMenu::rewards_, &RewardPages::tweenBananasD_Reward)
+        .field("tweenDRStats", &MainMenu::rewards_, &RewardPages::tweenDRStats)
+        .field("tweenDRUnlockBtn", &MainMenu::rewards_, &RewardPages::tweenDRUnlockBtn)
+        .field("tweenDRClaimBtn", &MainMenu::rewards_, &RewardPages::tweenDRClaimBtn)
+        .field("tweenDR_ADOne", &MainMenu::rewards_, &RewardPages::tweenDR_ADOne)
+        .field("tweenDR_ADTwo", &MainMenu::rewards_, &RewardPages::tweenDR_ADTwo)
+        .field("tweenDR_ADThree", &MainMenu::rewards_, &RewardPages::tweenDR_ADThree)
+        .field("tweenDR_BackBtn", &MainMenu::rewards_, &RewardPages::tweenDR_BackBtn)
+        .field("uv", &MainMenu::backdrop_, &MenuBackdrop::uv)
+        .field("tweenHourlyRewardBG", &MainMenu::rewards_, &RewardPages::tweenHourlyRewardBG)
+        .field("tweenLifeH_Reward", &MainMenu::rewards_, &RewardPages::tweenLifeH_Reward)
+        .field("tweenBananasH_Reward", &MainMenu::rewards_, &RewardPages::tweenBananasH_Reward)
+        .field("tweenHRStats", &MainMenu::rewards_, &RewardPages::tweenHRStats)
+        .field("tweenHRUnlockBtn", &MainMenu::rewards_, &RewardPages::tweenHRUnlockBtn)
+        .field("tweenHRClaimBtn", &MainMenu::rewards_, &RewardPages::tweenHRClaimBtn)
+        .field("tweenHR_watchVideoBanana", &MainMenu::rewards_,
+               &RewardPages::tweenHR_watchVideoBanana)
+        .field("tweenHR_watchVideoLife", &MainMenu::rewards_, &RewardPages::tweenHR_watchVideoLife)
+        .field("tweenHR_BackBtn", &MainMenu::rewards_, &RewardPages::tweenHR_BackBtn)
+        .field("tweenOPBackground", &MainMenu::options_, &OptionsPage::tweenOPBackground)
+        .field("tweenOPMusic", &MainMenu::options_, &OptionsPage::tweenOPMusic)
+        .field("tweenOPSound", &MainMenu::options_, &OptionsPage::tweenOPSound)
+        .field("tweenAd1Sound", &MainMenu::options_, &OptionsPage::tweenAd1Sound)
+        .field("tweenAd2Sound", &MainMenu::options_, &OptionsPage::tweenAd2Sound)
+        .field("tweenAd3Sound", &MainMenu::options_, &OptionsPage::tweenAd3Sound)
+        .field("tweenOPBackBtn", &MainMenu::options_, &OptionsPage::tweenOPBackBtn)
+        .field("tweenExitBg", &MainMenu::quit_, &QuitPrompt::tweenExitBg)
+        .field("tweenDropDown", &MainMenu::dropDown_, &DropDownPanel::tweenDropDown)
+        .field("isDown", &MainMenu::dropDown_, &DropDownPanel::isDown)
+        .field("dropDownBtn", &MainMenu::dropDown_, &DropDownPanel::dropDownBtn)
+        .field("animArrow", &MainMenu::dropDown_, &DropDownPanel::animArrow)
+        .field("bannerAds", &MainMenu::banners_, &BannerStrip::bannerAds)
+        .field("bannerNum", &MainMenu::banners_, &BannerStrip::bannerNum)
+        .field("mColor", &MainMenu::backdrop_, &MenuBackdrop::mColor)
+        .field("endColor", &MainMenu::backdrop_, &MenuBackdrop::endColor)
+        .field("players", &MainMenu::characters_, &CharacterPage::players)
+        .field("playerPrices", &MainMenu::characters_, &CharacterPage::playerPrices)
+        .field("playerNames", &MainMenu::characters_, &CharacterPage::playerNames)
+        .field("lockBtn", &MainMenu::characters_, &CharacterPage::lockBtn)
+        .field("selectBtn", &MainMenu::characters_, &CharacterPage::selectBtn)
+        .field("SelectedPlayer", &MainMenu::characters_, &CharacterPage::SelectedPlayer)
+        .field("playerPrice_T", &MainMenu::characters_, &CharacterPage::playerPrice_T)
+        .field("playerNameText", &MainMenu::characters_, &CharacterPage::playerNameText)
+        .field("tweenBg", &MainMenu::characters_, &CharacterPage::tweenBg)
+        .field("YesnoBtnObj_Music", &MainMenu::options_, &OptionsPage::YesnoBtnObj_Music)
+        .field("YesnoBtnObj_Sound", &MainMenu::options_, &OptionsPage::YesnoBtnObj_Sound)
+        .field("YesnoBtnTextures", &MainMenu::options_, &OptionsPage::YesnoBtnTextures)
+        .field("soundFg", &MainMenu::options_, &OptionsPage::soundFg)
+        .field("musicFb", &MainMenu::options_, &OptionsPage::musicFb)
+        .field("banana_T", &MainMenu::main_, &MenuMainPage::banana_T)
+        .field("life_T", &MainMenu::main_, &MenuMainPage::life_T)
+        .field("subject", &MainMenu::links_, &MenuLinks::subject)
+        .field("body", &MainMenu::links_, &MenuLinks::body)
         .op("TweenMenuPage", &MainMenu::TweenMenuPage)
         .op("DeTweenMenuPage", &MainMenu::DeTweenMenuPage)
         .op("TweenPlayerSelection", &MainMenu::TweenPlayerSelection)
@@ -244,21 +171,10 @@ void MainMenu::onStarted() {
         GameData::SetOnce(1);
         GameData::SetLife(3);
     }
-    // The Play button's idle animation waits until the button has grown (PlayBtnAnim); a scene
-    // file cannot switch a single component off.
-    if (Animator* idle = playButtonAnimator()) {
-        idle->setEnabled(false);
-    }
+    main_.holdPlayButtonIdle();
     TweenMenuPage();
     OnTweenStart();
-    soundFg = GameData::GetSound();
-    musicFb = GameData::GetMusic();
-    if (GameData::GetSound() == kSwitchOff) {
-        SetSound_DisplayTexture();
-    }
-    if (GameData::GetMusic() == kSwitchOff) {
-        SetMusic_DisplayTexture();
-    }
+    options_.readSwitches();
     UpdateScores();
     if (SceneAds::currenPage == "splashscreen") {
         FirstAd();
@@ -266,87 +182,58 @@ void MainMenu::onStarted() {
 }
 
 void MainMenu::onFrame() {
-    TubeBackdrop::step(circle_Tube.get(), platformRotateSpeed, time().frameTime(), uv);
+    backdrop_.step(time().frameTime());
 }
 
 // --- pages ----------------------------------------------------------------------------------
 
-void MainMenu::playMoves(const std::vector<PageMove>& moves) {
-    for (const PageMove& m : moves) {
-        SceneObject* element = (this->*m.element).get();
-        if (element == nullptr) {
-            continue;
-        }
-        TweenRequest request = m.property == TweenProperty::LocalScale
-                                   ? TweenRequest::scaleLocal(*element, m.to, m.time)
-                                   : TweenRequest::moveLocal(*element, m.to, m.time);
-        request.setEase(m.ease).setDelay(m.delay);
-        if (m.callback != nullptr) {
-            request.setOnComplete(object(), m.callback);
-        }
-        Tweens::run(std::move(request));
-    }
-}
-
 void MainMenu::TweenMenuPage() {
-    GameData::currentScene = "Menu";
-    particles = 1;
-    playMoves(MenuPages::showMain());
+    main_.show(object());
 }
 
 void MainMenu::DeTweenMenuPage() {
-    particles = 0;
-    playMoves(MenuPages::hideMain());
+    main_.hide(object());
 }
 
 void MainMenu::TweenPlayerSelection() {
-    GameData::currentScene = "PlayerSelection";
-    playMoves(MenuPages::showCharacters());
+    characters_.show(object());
     callLater("LastSelectedPlayer", 1.4f);
 }
 
 void MainMenu::DeTweenPlayerSelection() {
-    playMoves(MenuPages::hideCharacters());
+    characters_.hide(object());
 }
 
 void MainMenu::TweenDailyReward() {
-    GameData::currentScene = "DailyReward";
-    playMoves(MenuPages::showDaily());
+    rewards_.showDaily(object());
 }
 
 void MainMenu::DeTweenDailyReward() {
-    playMoves(MenuPages::hideDaily());
+    rewards_.hideDaily(object());
 }
 
 void MainMenu::TweenHourlyReward() {
-    GameData::currentScene = "HourlyReward";
-    playMoves(MenuPages::showHourly());
+    rewards_.showHourly(object());
 }
 
 void MainMenu::DeTweenHourlyReward() {
-    playMoves(MenuPages::hideHourly());
+    rewards_.hideHourly(object());
 }
 
 void MainMenu::TweenOptionPage() {
-    GameData::currentScene = "Option";
-    playMoves(MenuPages::showOptions());
+    options_.show(object());
 }
 
 void MainMenu::DeTweenOptionPage() {
-    playMoves(MenuPages::hideOptions());
+    options_.hide(object());
 }
 
 void MainMenu::TweenAreYouSurePage() {
-    // The back key runs this twice in one press (the page name it writes is dispatched too);
-    // the second request replaces the first, so the prompt still ends fully open.
-    GameData::currentScene = "NotEnoughPopUp";
-    setActive(titleParticles, false);
-    scaleTo(tweenExitBg, Vec3::one(), kPopupTime, "easeInOutBounce");
+    quit_.open(main_.titleParticles);
 }
 
 void MainMenu::DeTweenAreYouSurePage() {
-    setActive(titleParticles, true);
-    scaleTo(tweenExitBg, Vec3::zero(), kPopupTime, "linear");
+    quit_.close(main_.titleParticles);
 }
 
 // --- transitions ----------------------------------------------------------------------------
@@ -379,7 +266,7 @@ void MainMenu::OnclickBackFromPlayerSelection() {
     DeTweenPlayerSelection();
     callLater("TweenMenuPage", 1.4f);
     OnTweenStart();
-    showModel(GameData::GetCurrentPlayer(), false);
+    characters_.hideStored();
 }
 
 void MainMenu::OnclickBackFromDailyreward() {
@@ -400,46 +287,24 @@ void MainMenu::OnClickBackFromOptions() {
     callLater("TweenMenuPage", 1.5f);
 }
 
-// --- the touch lock, the title and the Play button -----------------------------------------
-
-void MainMenu::setTouchLock(bool locked) {
-    Image* pictures[] = {pictureOf(tweenPlayBtn, -1),        pictureOf(tweenDailyRewardBtn, 0),
-                         pictureOf(tweenHourlyRewardBtn, 0), pictureOf(tweenLeaderBoardBtn, 0),
-                         pictureOf(tweenPlayerSelection, 0), pictureOf(tweenAchivement, 0),
-                         pictureOf(tweenShare, 0),           pictureOf(tweenSetting, 1)};
-    for (Image* picture : pictures) {
-        if (picture != nullptr) {
-            picture->touchReception = !locked;
-        }
-    }
-}
+// --- the main page, its overlays and the backdrop -------------------------------------------
 
 void MainMenu::OnTweenStart() {
-    setTouchLock(true);
+    main_.setTouchLock(true);
 }
 
 void MainMenu::OnTweenComplete() {
-    setTouchLock(false);
+    main_.setTouchLock(false);
 }
 
 void MainMenu::TitleParticles() {
-    setActive(titleParticles, particles == 1);
-}
-
-Animator* MainMenu::playButtonAnimator() const {
-    SceneObject* button = tweenPlayBtn.get();
-    SceneObject* holder = button != nullptr ? button->parent() : nullptr;
-    return holder != nullptr ? holder->get<Animator>() : nullptr;
+    main_.followTitle();
 }
 
 void MainMenu::PlayBtnAnim() {
-    if (Animator* animator = playButtonAnimator()) {
-        animator->setEnabled(true);
-    }
+    main_.startPlayButtonIdle();
     OnTweenComplete();
 }
-
-// --- buttons of the main page ---------------------------------------------------------------
 
 void MainMenu::OnClickPlay() {
     scenes().load("GamePlay");
@@ -451,9 +316,7 @@ void MainMenu::OnClickPlay1() {
 }
 
 void MainMenu::YesCloseGame() {
-    if (Device* device = runtime().service<Device>()) {
-        device->quit();
-    }
+    QuitPrompt::quitApp(runtime());
 }
 
 void MainMenu::NodontClose() {
@@ -462,39 +325,15 @@ void MainMenu::NodontClose() {
 }
 
 void MainMenu::OnClickDropDown() {
-    if (!isDown) {
-        isDown = true;
-        moveTo(tweenDropDown, kDropDownOpen, kPanelTime, "spring");
-        setLocalScale(dropDownBtn, kFlipped);
-        setLocalScale(animArrow, kFlipped);
-        GameData::currentScene = "dropDown";
-    } else {
-        isDown = false;
-        setLocalScale(dropDownBtn, Vec3::one());
-        moveTo(tweenDropDown, Vec3::zero(), kPanelTime, "spring");
-        setLocalScale(animArrow, Vec3::one());
-        GameData::currentScene = "Menu";
-    }
+    dropDown_.toggle();
 }
 
 void MainMenu::OnClickLeftBanner() {
-    bannerNum += 1;
-    if (bannerNum <= kBannerLimit) {
-        moveTo(bannerAds, {-kBannerWidth * static_cast<float>(bannerNum), 0.0f, 0.0f}, kPanelTime,
-               "spring");
-    } else {
-        bannerNum = kBannerLimit;
-    }
+    banners_.left();
 }
 
 void MainMenu::OnClickRightBanner() {
-    bannerNum -= 1;
-    if (bannerNum >= -kBannerLimit) {
-        moveTo(bannerAds, {-kBannerWidth * static_cast<float>(bannerNum), 0.0f, 0.0f}, kPanelTime,
-               "spring");
-    } else {
-        bannerNum = -kBannerLimit;
-    }
+    banners_.right();
 }
 
 void MainMenu::FirstAd() {
@@ -502,102 +341,39 @@ void MainMenu::FirstAd() {
 }
 
 void MainMenu::changeColor() {
-    mColor = mColor + 1 > kLastFogColour ? 0 : mColor + 1;
-    const Color* colour = entry(endColor, mColor, "endColor");
-    RenderSettings* settings = runtime().service<RenderSettings>();
-    if (colour == nullptr || settings == nullptr) {
-        return;
-    }
-    settings->fogColor = *colour;
-    settings->fogEnabled = true;
+    backdrop_.changeColor(runtime().service<RenderSettings>());
 }
 
 // --- the character page ---------------------------------------------------------------------
 
-void MainMenu::showModel(int player, bool on) {
-    if (const Handle<SceneObject>* model = entry(players, player, "players")) {
-        setActive(*model, on);
-    }
-}
-
 void MainMenu::LastSelectedPlayer() {
-    const int c = GameData::GetCurrentPlayer();
-    showModel(c, true);
-    if (const std::string* name = entry(playerNames, c, "playerNames")) {
-        setText(playerNameText, *name);
-    }
-    CheckPlayerLock(c);
+    characters_.showStored();
 }
 
 void MainMenu::CheckPlayerLock(int player) {
-    const bool bought = GameData::GetPlayerLock(player) == 1;
-    setActive(tweendisplayLock_Price, !bought);
-    if (!bought) {
-        if (const int* price = entry(playerPrices, player, "playerPrices")) {
-            setText(playerPrice_T, std::to_string(*price));
-        }
-    }
-    setActive(lockBtn, !bought);
-    setActive(selectBtn, bought);
+    characters_.checkLock(player);
 }
 
 void MainMenu::Left() {
-    if (SelectedPlayer <= 0) {
-        SelectedPlayer = kCharacters;
-    }
-    SelectedPlayer -= 1;
-    browsed();
+    characters_.left();
 }
 
 void MainMenu::right() {
-    if (SelectedPlayer > kCharacters - 2) {
-        SelectedPlayer = -1;
-    }
-    SelectedPlayer += 1;
-    browsed();
-}
-
-void MainMenu::browsed() {
-    for (const Handle<SceneObject>& model : players) {
-        setActive(model, false);
-    }
-    showModel(SelectedPlayer, true);
-    // Stored at once, bought or not: the buy button acts on the stored character.
-    GameData::SetCurrentPlayer(SelectedPlayer);
-    CheckPlayerLock(SelectedPlayer);
-    if (const std::string* name = entry(playerNames, GameData::GetCurrentPlayer(), "playerNames")) {
-        setText(playerNameText, *name);
-    }
+    characters_.right();
 }
 
 void MainMenu::PurchasePalyer() {
-    const int c = GameData::GetCurrentPlayer();
-    const int* price = entry(playerPrices, c, "playerPrices");
-    if (price == nullptr) {
-        return;
-    }
-    const int bananas = GameData::GetBanana();
-    // Exactly the price is enough: the popup says "not enough", which would be false then.
-    if (*price <= bananas) {
-        GameData::SetBanana(bananas - *price);
-        GameData::SetPlayerLock(c);
-        setActive(lockBtn, false);
-        setActive(selectBtn, true);
+    if (characters_.purchase()) {
         UpdateScores();
-    } else {
-        showModel(c, false);
-        TweenNotEnoughPopUp();
     }
 }
 
 void MainMenu::TweenNotEnoughPopUp() {
-    GameData::currentScene = "NotEnoughPopUp";
-    scaleTo(tweenBg, Vec3::one(), kPopupTime, "linear");
+    characters_.openPopup();
 }
 
 void MainMenu::DeTweenNotEnoughPopUp() {
-    showModel(GameData::GetCurrentPlayer(), true);
-    scaleTo(tweenBg, Vec3::zero(), kPopupTime, "linear");
+    characters_.closePopup();
 }
 
 void MainMenu::ClosePopUp() {
@@ -605,57 +381,25 @@ void MainMenu::ClosePopUp() {
 }
 
 void MainMenu::WatchVideo() {
-    Log::debug("watchVideo");
+    CharacterPage::watchVideo();
 }
 
 // --- options and sounds ---------------------------------------------------------------------
 
-void MainMenu::setSwitchPicture(const Handle<SceneObject>& button, int picture) {
-    SceneObject* o = button.get();
-    RawImage* image = o != nullptr ? o->get<RawImage>() : nullptr;
-    const std::string* name = entry(YesnoBtnTextures, picture, "YesnoBtnTextures");
-    if (image != nullptr && name != nullptr) {
-        image->picture = *name;
-    }
-}
-
 void MainMenu::OnClickMusicOnOff() {
-    AudioManager* audio = AudioManager::instance.get();
-    if (musicFb == kSwitchOn) {
-        setSwitchPicture(YesnoBtnObj_Music, 0);
-        GameData::SetMusic(kSwitchOff);
-        if (audio != nullptr) {
-            setActive(audio->BGM, false);
-        }
-        musicFb = kSwitchOff;
-    } else if (musicFb == kSwitchOff) {
-        setSwitchPicture(YesnoBtnObj_Music, 1);
-        GameData::SetMusic(kSwitchOn);
-        if (audio != nullptr) {
-            setActive(audio->BGM, true);
-        }
-        musicFb = kSwitchOn;
-    }
+    options_.toggleMusic();
 }
 
 void MainMenu::OnClicSoundOnOff() {
-    if (soundFg == kSwitchOn) {
-        setSwitchPicture(YesnoBtnObj_Sound, 0);
-        GameData::SetSound(kSwitchOff);
-        soundFg = kSwitchOff;
-    } else if (soundFg == kSwitchOff) {
-        setSwitchPicture(YesnoBtnObj_Sound, 1);
-        GameData::SetSound(kSwitchOn);
-        soundFg = kSwitchOn;
-    }
+    options_.toggleSound();
 }
 
 void MainMenu::SetMusic_DisplayTexture() {
-    setSwitchPicture(YesnoBtnObj_Music, 0);
+    options_.showMusicOff();
 }
 
 void MainMenu::SetSound_DisplayTexture() {
-    setSwitchPicture(YesnoBtnObj_Sound, 0);
+    options_.showSoundOff();
 }
 
 void MainMenu::MoveSound() {
@@ -677,58 +421,37 @@ void MainMenu::JumpSound() {
 // --- counters, videos and outward buttons ---------------------------------------------------
 
 void MainMenu::UpdateScores() {
-    setText(banana_T, std::to_string(GameData::GetBanana()));
-    setText(life_T, std::to_string(GameData::GetLife()));
+    main_.updateCounters();
 }
 
 void MainMenu::UpdateAllKindOfScores() {}
 
 void MainMenu::WatchVideo_Banana() {
-    GameData::reward = "banana";
-    LoadRewardVideos();
+    RewardPages::watchVideoFor("banana");
 }
 
 void MainMenu::WatchVideo_life() {
-    GameData::reward = "Life_1";
-    LoadRewardVideos();
+    RewardPages::watchVideoFor("Life_1");
 }
 
-}  // namespace quorvik
-
-namespace quorvik {
-
 void MainMenu::LoadRewardVideos() {
-    AppAds* ads = AppAds::instance.get();
-    PrimaryRewardedVideo* video = ads != nullptr ? ads->rewardBasedVideo.get() : nullptr;
-    if (video != nullptr && video->isLoaded()) {
-        video->show();
-        Log::debug("first videoad");
-    } else if (videoads* network = videoads::instance.get()) {
-        network->ShowRewardedAd();
-    }
+    RewardPages::loadRewardVideos();
 }
 
 void MainMenu::OfflineAd(int no) {
-    StorePages::openHouseAd(runtime(), no);
+    MenuLinks::openHouseAd(runtime(), no);
 }
 
 void MainMenu::OnClickBannerAds() {
-    // The banners advertise the publisher's other games.
-    StorePages::open(runtime(), BuildSettings::kPublisherPage);
+    MenuLinks::openBanner(runtime());
 }
 
 void MainMenu::Share() {
-    ShareIntent::share(runtime(), subject, body);
+    links_.share(runtime());
 }
 
 void MainMenu::Rate() {
-    StorePages::open(runtime(), body);
-}
-
-void MainMenu::runFullScreenAds() {
-    if (SceneAds* ads = SceneAds::instance.get()) {
-        ads->FullScreenAds();
-    }
+    links_.rate(runtime());
 }
 
 }  // namespace quorvik
