@@ -148,7 +148,7 @@ float DropBot::wantedTurn(Runtime& runtime) {
     float& ringY = ringY_;
     ringY = -std::numeric_limits<float>::infinity();
     segments_.clear();
-    for (const RingController* s : runtime.world().componentsOfClass<RingController>()) {
+    for (const RingController* s : runtime.world().findComponents<RingController>(true)) {
         const float y = s->object().transform().position().y;
         segments_.push_back({s, y});
         if (y < at.y + kPassedMargin && y > ringY) {
