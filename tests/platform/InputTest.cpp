@@ -1,10 +1,10 @@
 #include <cmath>
 
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/math/Ray.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Viewport.h"
 #include "platform/time/FixedClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -141,9 +141,9 @@ TEST_F(InputTest, MouseXIsMovementInReferencePixelsTimesATenth) {
         float dragPixels;
         float mouseX;
     };
-    auto& viewport = runtime->addService<Viewport>();
+    Screen& screen = runtime->addService<Device>(*runtime).screen();
     for (const Case c : {Case{1080, 10, 1.0f}, Case{540, 10, 2.0f}, Case{2160, -30, -1.5f}}) {
-        viewport.setSize(c.screenWidth, 1920);
+        screen.setSize(c.screenWidth, 1920, false);
         script->press({500, 500});
         runtime->frame();
         EXPECT_EQ(input->axis("Mouse X"), 0.0f) << "the landing of a touch is no movement";
@@ -271,8 +271,8 @@ TEST_F(InputTest, PressReachesAColliderThatOnlyAnotherCameraShows) {
 // The same finger travel turns a reader of the axis (axis x frame time) by the same amount at
 // every frame rate; at 60 frames per second the axis is exactly the reference value.
 TEST_F(InputTest, MouseXTotalOverAFrameTimeIsTheSameAtEveryFrameRate) {
-    auto& viewport = runtime->addService<Viewport>();
-    viewport.setSize(1080, 1920);
+    Screen& screen = runtime->addService<Device>(*runtime).screen();
+    screen.setSize(1080, 1920, false);
     struct Case {
         double fps;
         int frames;
