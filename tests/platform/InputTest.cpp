@@ -268,6 +268,45 @@ TEST_F(InputTest, PressReachesAColliderThatOnlyAnotherCameraShows) {
     EXPECT_TRUE(journal.empty()) << "a camera that is off shows nothing";
 }
 
+// A 3D panel asks what is under the pointer through its own camera and reach; a UI element
+// that takes touches over it keeps the touch for the UI.
+TEST_F(InputTest, ObjectUnderThePointerIsSeenThroughTheGivenCameraUnlessTheUiHasIt) {
+    struct ReachPicker : PointerPicker {
+        SceneObject* target = nullptr;
+        Ray ray;
+        float reach = 0.0f;
+        SceneObject* pick(const Ray& r, float maxDistance) override {
+            ray = r;
+            reach = maxDistance;
+            return target;
+        }
+    } picker;
+    runtime->addService<Ui>();
+    Camera& camera = world().create("panel camera").add<Camera>();
+    EXPECT_EQ(input->objectUnderPointer(*runtime, camera, 500.0f), nullptr) << "no picker";
+    input->setPicker(&picker);
+    picker.target = &world().create("Play");
+    SceneObject& canvas = world().create("canvas");
+    canvas.add<Canvas>();
+    SceneObject& page = world().create("page", &canvas);
+    page.add<UiRect>(Vec2{400, 400});
+    page.add<Image>();
+
+    script->press({100, 100});  // beside the page
+    runtime->frame();
+    EXPECT_EQ(input->objectUnderPointer(*runtime, camera, 500.0f), picker.target);
+    EXPECT_EQ(picker.reach, 500.0f);
+    const Ray expected = camera.screenPointToRay({100, 100});
+    EXPECT_EQ(picker.ray.origin, expected.origin);
+    EXPECT_EQ(picker.ray.direction, expected.direction);
+    script->moveTo({540, 960});  // onto the page
+    runtime->frame();
+    EXPECT_EQ(input->objectUnderPointer(*runtime, camera, 500.0f), nullptr);
+    page.get<Image>()->setEnabled(false);
+    EXPECT_EQ(input->objectUnderPointer(*runtime, camera, 500.0f), picker.target)
+        << "a page that is off takes no touch";
+}
+
 // The same finger travel turns a reader of the axis (axis x frame time) by the same amount at
 // every frame rate; at 60 frames per second the axis is exactly the reference value.
 TEST_F(InputTest, MouseXTotalOverAFrameTimeIsTheSameAtEveryFrameRate) {

@@ -173,6 +173,17 @@ SceneObject* Input::pick(Runtime& runtime, const Vec2& at) const {
     return nullptr;
 }
 
+SceneObject* Input::objectUnderPointer(Runtime& runtime, const Camera& camera, float reach) const {
+    if (picker_ == nullptr) {
+        return nullptr;
+    }
+    if (const Ui* ui = runtime.service<Ui>();
+        ui != nullptr && ui->elementAt(runtime.world(), position_) != nullptr) {
+        return nullptr;
+    }
+    return picker_->pick(camera.screenPointToRay(position_), reach);
+}
+
 float Input::axis(std::string_view name) const {
     if (name == "Mouse X") {
         return delta_.x * axisPerPixel_;
