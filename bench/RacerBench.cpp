@@ -23,7 +23,7 @@ void BM_RacerFrame(benchmark::State& state) {
     std::size_t vehicles = 0;
     int frames = 0;
     demo.time(state, [&] {
-        vehicles += demo.runtime().world().componentsOfClass<trafficCar>().size();
+        vehicles += demo.runtime().world().findComponents<trafficCar>(true).size();
         ++frames;
     });
     state.counters["metres"] = GamePlayController::distanceTravelled;

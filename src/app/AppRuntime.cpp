@@ -10,7 +10,6 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/render/Viewport.h"
 #include "platform/render/Visibility.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Clock.h"
@@ -26,14 +25,13 @@ std::unique_ptr<Runtime> AppRuntime::create(std::unique_ptr<Clock> clock, std::u
     registerClasses();
     auto runtime = std::make_unique<Runtime>(std::move(clock), seed);
     BuildTable::install(runtime->scenes());
-    // Device events, ads and push arrive at the frame boundary, before anything else. The
-    // screen size comes next: input, the UI and cameras read it. Input is scripted until a
-    // window (or a scenario) gives it its own source.
+    // Device events (the screen's new size among them), ads and push arrive at the frame
+    // boundary, before anything else: input, the UI and cameras read the screen. Input is
+    // scripted until a window (or a scenario) gives it its own source.
     runtime->addService<Device>(*runtime, settings.dataFolder);
     runtime->addService<PhoneBridge>();
     runtime->addService<PushMessaging>();
     runtime->addService<AdNetworks>(std::make_unique<AdSandbox>(settings.ads));
-    runtime->addService<Viewport>();
     auto& physics = runtime->addService<PhysicsWorld>();
     runtime->addService<Input>(std::make_unique<ScriptedInputSource>()).setPicker(&physics);
     runtime->addService<Ui>();

@@ -11,12 +11,12 @@
 #include "drop/run/RotateSet.h"
 #include "drop/run/SetPositionCoins.h"
 #include "drop/run/WheelHandler.h"
+#include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshCatalog.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Viewport.h"
 #include "support/TestRuntime.h"
 
 namespace quorvik::test {
@@ -197,7 +197,7 @@ TEST_F(GapRulesTest, FirstPressOpensTheFirstRingOnlyOnce) {
     ASSERT_NE(hands, nullptr);
     SceneObject& set0 = object("Set0");
     const auto firstRing = segmentsOf(*set0.getInChildren<WheelHandler>()[0]);
-    const Vec2 middle = Viewport::sizeOf(*runtime) * 0.5f;
+    const Vec2 middle = Screen::sizeOf(*runtime) * 0.5f;
 
     hands->press(middle);
     hands->release();

@@ -5,10 +5,10 @@
 #include "drop/run/GameManager.h"
 #include "drop/run/MouseDrag.h"
 #include "drop/run/PlayerController.h"
+#include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/Viewport.h"
 
 namespace quorvik::test {
 namespace {
@@ -30,7 +30,7 @@ TEST_F(MouseDragTest, DragTurnsTheBallByMinusPiOver180PerDegreeAndReleaseStopsIt
     SceneObject& model = *ball.object().child(0);
     // Only the turn is looked at: no ring may stop the ball meanwhile.
     model.get<SphereCollider>()->setEnabled(false);
-    const Vec2 screen = Viewport::sizeOf(*runtime);
+    const Vec2 screen = Screen::sizeOf(*runtime);
     const float pixelsPerUnit = 10.0f * screen.x / Input::kAxisReferenceWidth;
 
     // The tap on the overlay starts the fall; the drag begins with the next press.

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/core/Registry.h"
+#include "platform/device/Device.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RecordingGraphicsDevice.h"
-#include "platform/render/Viewport.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "shared/effects/ScreenSpaceLocalReflection.h"
@@ -24,7 +24,8 @@ using Quality = ScreenSpaceLocalReflection::Quality;
 class ReflectionTest : public RuntimeTest {
   protected:
     ReflectionTest() {
-        viewport = &runtime->addService<Viewport>(540, 960);
+        screen = &runtime->addService<Device>(*runtime).screen();
+        screen->setSize(540, 960, false);
         SceneObject& object = world().create("Main Camera");
         object.transform().setLocalPosition({0.0f, 2.0f, -6.0f});
         object.transform().setEulerAngles({15.0f, 0.0f, 0.0f});
@@ -77,7 +78,7 @@ class ReflectionTest : public RuntimeTest {
         return out;
     }
 
-    Viewport* viewport = nullptr;
+    Screen* screen = nullptr;
     Camera* camera = nullptr;
     ScreenSpaceLocalReflection* effect = nullptr;
     std::shared_ptr<RecordingGraphicsDevice> device = std::make_shared<RecordingGraphicsDevice>();
@@ -210,7 +211,7 @@ TEST_F(ReflectionTest, AccumulationTexturesFollowTheWorkingSize) {
     const auto first = madeAndCleared(frame(), 270, 480);
     EXPECT_TRUE(ofKind(frame(), Kind::Create).empty()) << "kept while the size holds";
 
-    viewport->setSize(600, 800);
+    screen->setSize(600, 800, false);
     const auto resized = frame();
     std::vector<std::uint32_t> released;
     for (const Call* c : ofKind(resized, Kind::Release)) {
@@ -297,7 +298,7 @@ TEST_F(ReflectionTest, WorkingSizeIsTruncated) {
                           Case{541, 961, 0.0f, 1, 1}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " +
                      std::to_string(c.resolution));
-        viewport->setSize(c.width, c.height);
+        screen->setSize(c.width, c.height, false);
         effect->resolution = c.resolution;
         EXPECT_EQ(effect->width(), c.expectedWidth);
         EXPECT_EQ(effect->height(), c.expectedHeight);

@@ -10,7 +10,7 @@
 #include "app/AppRuntime.h"
 #include "frontend/gl/BannerOverlay.h"
 #include "platform/device/Device.h"
-#include "platform/render/Viewport.h"
+#include "platform/device/Screen.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"

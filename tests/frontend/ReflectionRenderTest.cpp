@@ -94,9 +94,9 @@ Shot render(bool effects, const std::string& shader = "screen_space_reflection",
     auto runtime = test::offscreenRuntime();
     runtime->scenes().define(kMirrorScene, "MirrorFloor", [shader, eye, floorScale](World& w) {
         buildMirrorFloor(w, floorScale);
-        w.componentsOfClass<ScreenSpaceLocalReflection>().front()->shader.name = shader;
+        w.findComponents<ScreenSpaceLocalReflection>(true).front()->shader.name = shader;
         if (eye != Eye::Far) {
-            Camera& camera = *w.componentsOfClass<Camera>().front();
+            Camera& camera = *w.findComponents<Camera>(true).front();
             camera.transform().setLocalPosition({0.0f, 3.0f, -8.0f});
             camera.fieldOfView = 40.0f;
             camera.fadeNearObjects = eye == Eye::CloseFading;

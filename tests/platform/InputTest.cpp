@@ -1,10 +1,10 @@
 #include <cmath>
 
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/math/Ray.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Viewport.h"
 #include "platform/time/FixedClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -141,9 +141,9 @@ TEST_F(InputTest, MouseXIsMovementInReferencePixelsTimesATenth) {
         float dragPixels;
         float mouseX;
     };
-    auto& viewport = runtime->addService<Viewport>();
+    Screen& screen = runtime->addService<Device>(*runtime).screen();
     for (const Case c : {Case{1080, 10, 1.0f}, Case{540, 10, 2.0f}, Case{2160, -30, -1.5f}}) {
-        viewport.setSize(c.screenWidth, 1920);
+        screen.setSize(c.screenWidth, 1920, false);
         script->press({500, 500});
         runtime->frame();
         EXPECT_EQ(input->axis("Mouse X"), 0.0f) << "the landing of a touch is no movement";
@@ -268,11 +268,50 @@ TEST_F(InputTest, PressReachesAColliderThatOnlyAnotherCameraShows) {
     EXPECT_TRUE(journal.empty()) << "a camera that is off shows nothing";
 }
 
+// A 3D panel asks what is under the pointer through its own camera and reach; a UI element
+// that takes touches over it keeps the touch for the UI.
+TEST_F(InputTest, ObjectUnderThePointerIsSeenThroughTheGivenCameraUnlessTheUiHasIt) {
+    struct ReachPicker : PointerPicker {
+        SceneObject* target = nullptr;
+        Ray ray;
+        float reach = 0.0f;
+        SceneObject* pick(const Ray& r, float maxDistance) override {
+            ray = r;
+            reach = maxDistance;
+            return target;
+        }
+    } picker;
+    runtime->addService<Ui>();
+    Camera& camera = world().create("panel camera").add<Camera>();
+    EXPECT_EQ(input->objectUnderPointer(*runtime, camera, 500.0f), nullptr) << "no picker";
+    input->setPicker(&picker);
+    picker.target = &world().create("Play");
+    SceneObject& canvas = world().create("canvas");
+    canvas.add<Canvas>();
+    SceneObject& page = world().create("page", &canvas);
+    page.add<UiRect>(Vec2{400, 400});
+    page.add<Image>();
+
+    script->press({100, 100});  // beside the page
+    runtime->frame();
+    EXPECT_EQ(input->objectUnderPointer(*runtime, camera, 500.0f), picker.target);
+    EXPECT_EQ(picker.reach, 500.0f);
+    const Ray expected = camera.screenPointToRay({100, 100});
+    EXPECT_EQ(picker.ray.origin, expected.origin);
+    EXPECT_EQ(picker.ray.direction, expected.direction);
+    script->moveTo({540, 960});  // onto the page
+    runtime->frame();
+    EXPECT_EQ(input->objectUnderPointer(*runtime, camera, 500.0f), nullptr);
+    page.get<Image>()->setEnabled(false);
+    EXPECT_EQ(input->objectUnderPointer(*runtime, camera, 500.0f), picker.target)
+        << "a page that is off takes no touch";
+}
+
 // The same finger travel turns a reader of the axis (axis x frame time) by the same amount at
 // every frame rate; at 60 frames per second the axis is exactly the reference value.
 TEST_F(InputTest, MouseXTotalOverAFrameTimeIsTheSameAtEveryFrameRate) {
-    auto& viewport = runtime->addService<Viewport>();
-    viewport.setSize(1080, 1920);
+    Screen& screen = runtime->addService<Device>(*runtime).screen();
+    screen.setSize(1080, 1920, false);
     struct Case {
         double fps;
         int frames;

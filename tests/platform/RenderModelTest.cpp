@@ -1,13 +1,13 @@
 #include <cmath>
 
 #include "platform/core/Registry.h"
+#include "platform/device/Device.h"
 #include "platform/math/Mat4.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshCatalog.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/render/Viewport.h"
 #include "platform/render/Visibility.h"
 #include "support/TestRuntime.h"
 
@@ -98,7 +98,7 @@ float distanceToRay(const Ray& ray, const Vec3& p) {
 }
 
 TEST_F(RenderModelTest, WorldToScreenAndScreenToRayRoundTrip) {
-    auto& viewport = runtime->addService<Viewport>();
+    Screen& screen = runtime->addService<Device>(*runtime).screen();
     const CameraCase cases[] = {
         {"straight ahead", {0, 0, 0}, {0, 0, 0}, false, 60, 1080, 1920},
         {"turned and moved", {3, 10, -5}, {30, 200, 10}, false, 40, 800, 600},
@@ -106,7 +106,7 @@ TEST_F(RenderModelTest, WorldToScreenAndScreenToRayRoundTrip) {
     };
     const Vec3 offsets[] = {{0, 0, 20}, {2, -3, 15}, {-4, 6, 50}, {0.5f, 0.25f, 1}};
     for (const CameraCase& c : cases) {
-        viewport.setSize(c.width, c.height);
+        screen.setSize(c.width, c.height, false);
         Camera& cam = placeCamera(world(), c);
         for (const Vec3& offset : offsets) {
             // Offsets are in the camera's frame, so every point lies in front of it.

@@ -501,6 +501,15 @@ void patchByte(const fs::path& file, std::size_t offset, char value) {
     writeBytes(file, bytes);
 }
 
+// Inverts one byte. The log's header and frame headers hold random salts and checksums made
+// from them, so a byte set to a fixed value is the value already about once in 256 runs.
+void flipByte(const fs::path& file, std::size_t offset) {
+    std::string bytes = readBytes(file);
+    ASSERT_GT(bytes.size(), offset);
+    bytes[offset] = static_cast<char>(~bytes[offset]);
+    writeBytes(file, bytes);
+}
+
 // A game writes a value or two every frame; the log must be written back into the file long
 // before it could take a small disk.
 TEST_F(SettingsStoreTest, TheLogStaysSmallOverManyCommits) {
@@ -674,10 +683,10 @@ constexpr std::size_t kFrameBytes = 24 + 4096;
 const LogDamageCase kLogDamages[] = {
     {"a frame four from the end",
      [](const std::string& wal, std::size_t frames) {
-         patchByte(wal, 32 + (frames - 4) * kFrameBytes + 24 + 100, '\x5a');
+         flipByte(wal, 32 + (frames - 4) * kFrameBytes + 24 + 100);
      },
      "frame 16 of 19 is damaged, so the 3 commit(s) after it were not replayed", 15},
-    {"the log's header", [](const std::string& wal, std::size_t) { patchByte(wal, 24, '\x5a'); },
+    {"the log's header", [](const std::string& wal, std::size_t) { flipByte(wal, 24); },
      "its header is damaged, so none of it was replayed", 0},
     {"the last frame cut short",
      [](const std::string& wal, std::size_t) { fs::resize_file(wal, fs::file_size(wal) - 2000); },

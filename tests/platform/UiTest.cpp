@@ -1,9 +1,9 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
-#include "platform/render/Viewport.h"
 #include "platform/time/FixedClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -174,17 +174,17 @@ TEST_F(UiTest, BindingsCallOperationsByNameWithTheirArgument) {
     EXPECT_TRUE(Log::contains("Button \"b\": the object bound to \"Count\" is gone"));
 }
 
-TEST_F(UiTest, CanvasFitsTheReferenceScreenIntoTheViewport) {
+TEST_F(UiTest, CanvasFitsTheReferenceSizeIntoTheScreen) {
     struct Case {
         int width;
         int height;
         float scale;
     };
-    auto& viewport = runtime->addService<Viewport>();
+    Screen& screen = runtime->addService<Device>(*runtime).screen();
     button("right edge", *canvas, {490, 0, 0}, {100, 100});
     for (const Case c : {Case{1080, 1920, 1.0f}, Case{540, 960, 0.5f}, Case{1080, 2340, 1.0f},
                          Case{1920, 1080, 0.5625f}}) {
-        viewport.setSize(c.width, c.height);
+        screen.setSize(c.width, c.height, false);
         const Canvas& cv = *canvas->get<Canvas>();
         EXPECT_FLOAT_EQ(cv.scale(), c.scale);
         const Vec2 onScreen = cv.canvasToScreen({490, 0, 0});
@@ -204,11 +204,11 @@ TEST_F(UiTest, FullScreenBoxCoversEveryScreenShape) {
         int height;
         Vec2 press;
     };
-    auto& viewport = runtime->addService<Viewport>();
+    Screen& screen = runtime->addService<Device>(*runtime).screen();
     SceneObject& shade = button("shade", *canvas, {}, {1080, 1920});
     for (const Case c : {Case{1080, 2400, {2, 2}}, Case{1080, 2400, {1078, 2398}},
                          Case{1536, 2048, {2, 1024}}, Case{1536, 2048, {1534, 3}}}) {
-        viewport.setSize(c.width, c.height);
+        screen.setSize(c.width, c.height, false);
         for (const bool fill : {true, false}) {
             shade.get<UiRect>()->fillScreen = fill;
             journal.clear();

@@ -1,6 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "drop/GameData.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text3D.h"
@@ -12,6 +15,7 @@
 #include "racer/hud/BIKECamera.h"
 #include "racer/hud/EndScoreDisplayer.h"
 #include "racer/hud/NitrousIndicator.h"
+#include "racer/hud/SoundController.h"
 #include "racer/hud/UIControl.h"
 #include "racer/hud/tweens.h"
 #include "racer/playerBIKEControl.h"
@@ -78,6 +82,36 @@ TEST_F(HudTest, ABoughtChargeOfOneOrLessNeverBurns) {
         loadLevel();
         EXPECT_FALSE(NitrousIndicator::Static.get()->isNitrousOn) << stored;
         EXPECT_FLOAT_EQ(playerBIKEControl::isDoubleSpeed, 1.0f);
+    }
+}
+
+// The racer's effects follow the stored sound switch that the drop game's options set: the
+// menus' click, the coin hit, the rider's diamond and the nitrous boost's loop.
+TEST_F(HudTest, EffectsSoundOnlyWhileTheSoundSwitchIsOn) {
+    for (const bool soundOn : {true, false}) {
+        GameData::SetSound(soundOn ? 0 : 1);
+        RacerData::setInt(RacerData::kNitrousCount, 50);
+        loadLevel();
+        SoundController& sounds = *SoundController::Static.get();
+        sounds.PlayClickSound();
+        EXPECT_EQ(sounds.audioSources[0]->isPlaying(), soundOn) << "click, sound " << soundOn;
+        sounds.playCoinHit();
+        EXPECT_EQ(sounds.object().get<AudioSource>()->isPlaying(), soundOn)
+            << "coin hit, sound " << soundOn;
+        SceneObject* coin = nullptr;
+        for (const auto& o : runtime->world().objects()) {
+            if (o->name() == "Coin" && !o->isDestroyRequested()) {
+                coin = o.get();
+                break;
+            }
+        }
+        ASSERT_NE(coin, nullptr);
+        rider().onTriggerBegin(*coin->get<BoxCollider>());
+        EXPECT_EQ(rider().myaudio->isPlaying(), soundOn) << "diamond, sound " << soundOn;
+        frames(2);
+        AudioSource& boost = *sounds.boostAudioControl.get();
+        EXPECT_TRUE(boost.enabled()) << "the boost is switched on either way";
+        EXPECT_EQ(boost.isPlaying(), soundOn) << "boost, sound " << soundOn;
     }
 }
 

@@ -48,7 +48,7 @@ TEST_F(LevelFilesTest, EveryLevelHasWhatTheRaceLooksFor) {
                 EXPECT_TRUE(runtime->world().templates().has(t.name)) << t.name;
             }
         }
-        for (Button* b : runtime->world().componentsOfClass<Button>()) {
+        for (Button* b : runtime->world().findComponents<Button>(true)) {
             ASSERT_EQ(b->clickBindings.size(), 1u) << b->object().name();
             EXPECT_EQ(b->clickBindings[0].target.get(), &r.object()) << b->object().name();
         }

@@ -98,7 +98,7 @@ TEST_F(RoadTest, OneHeavyVehicleAtATimeAndTheRoadReopensHowEverItGoes) {
 
 TEST_F(RoadTest, TheMagnetEnlargesEveryCoinsBoxAndGivesThemBack) {
     loadLevel();
-    std::vector<coinControl*> coins = runtime->world().componentsOfClass<coinControl>();
+    std::vector<coinControl*> coins = runtime->world().findComponents<coinControl>(true);
     ASSERT_FALSE(coins.empty());
     playerBIKEControl::switchOnMagnetPower.raise();
     SceneObject& late = runtime->world().create("LateCoin");
@@ -111,7 +111,7 @@ TEST_F(RoadTest, TheMagnetEnlargesEveryCoinsBoxAndGivesThemBack) {
     EXPECT_EQ(coins.back()->box.get()->size(), (Vec3{1.4f, 1.4f, 1.0f}));
     playerBIKEControl::gameEnded.raise();
     frames(1);
-    EXPECT_TRUE(runtime->world().componentsOfClass<coinControl>().empty());
+    EXPECT_TRUE(runtime->world().findComponents<coinControl>(true).empty());
 }
 
 TEST_F(RoadTest, ANearMissPaysOnlyOverMoreThanTwentyAndOnceWhileItsMessageShows) {
@@ -155,12 +155,12 @@ TEST_F(RoadTest, TrafficComesFromEveryThirdTemplateNeverTwiceInARowAndNeverInThe
     std::vector<std::string> kinds;
     for (int i = 0; i < 300; ++i) {
         const int before = c.lastRandom;
-        const std::size_t count = runtime->world().componentsOfClass<trafficCar>().size();
+        const std::size_t count = runtime->world().findComponents<trafficCar>(true).size();
         c.generateTrafficBIKEs();
         EXPECT_EQ(c.lastRandom % 3, 0);
         EXPECT_GE(c.lastRandom, 3);
         EXPECT_LE(c.lastRandom, 30);
-        const auto cars = runtime->world().componentsOfClass<trafficCar>();
+        const auto cars = runtime->world().findComponents<trafficCar>(true);
         if (cars.size() > count) {
             EXPECT_NE(c.lastRandom, before);
             const Vec3 at = cars.back()->object().transform().position();
@@ -169,7 +169,7 @@ TEST_F(RoadTest, TrafficComesFromEveryThirdTemplateNeverTwiceInARowAndNeverInThe
             EXPECT_TRUE(ahead == 480.0f || ahead == 490.0f) << ahead;
         }
         runtime->world().flushDestroyed();
-        for (trafficCar* car : runtime->world().componentsOfClass<trafficCar>()) {
+        for (trafficCar* car : runtime->world().findComponents<trafficCar>(true)) {
             runtime->world().destroy(car->object());
         }
         runtime->world().flushDestroyed();
@@ -179,7 +179,7 @@ TEST_F(RoadTest, TrafficComesFromEveryThirdTemplateNeverTwiceInARowAndNeverInThe
     c.trafficPositions = {1.5f};
     c.generateTrafficBIKEs();
     c.generateTrafficBIKEs();
-    for (trafficCar* car : runtime->world().componentsOfClass<trafficCar>()) {
+    for (trafficCar* car : runtime->world().findComponents<trafficCar>(true)) {
         EXPECT_FLOAT_EQ(car->object().transform().position().x, 1.5f);
     }
     // A level with too few templates logs and spawns nothing rather than crash.

@@ -11,10 +11,10 @@
 #include "drop/run/MouseDrag.h"
 #include "drop/run/PlayerController.h"
 #include "drop/run/RingController.h"
+#include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Viewport.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
@@ -106,7 +106,7 @@ void DropBot::beforeFrame(Runtime& runtime) {
     }
     const SceneObject* overlay = manager->tapToPlay.get();
     if (overlay != nullptr && overlay->activeInHierarchy()) {
-        tapAt(*h, Viewport::sizeOf(runtime) * 0.5f);
+        tapAt(*h, Screen::sizeOf(runtime) * 0.5f);
         return;
     }
     // After a death: decline the offer, then Retry on the game-over panel once it is in view.
@@ -129,7 +129,7 @@ bool DropBot::tapButton(Runtime& runtime, ScriptedInputSource& h, const char* na
     }
     // Only a button that stands on the screen: pages wait off screen until they slide in.
     const Vec2 at = canvas->worldToScreen(button->transform().position());
-    const Vec2 screen = Viewport::sizeOf(runtime);
+    const Vec2 screen = Screen::sizeOf(runtime);
     if (at.x < 0.0f || at.y < 0.0f || at.x > screen.x || at.y > screen.y) {
         return false;
     }
@@ -148,7 +148,7 @@ float DropBot::wantedTurn(Runtime& runtime) {
     float& ringY = ringY_;
     ringY = -std::numeric_limits<float>::infinity();
     segments_.clear();
-    for (const RingController* s : runtime.world().componentsOfClass<RingController>()) {
+    for (const RingController* s : runtime.world().findComponents<RingController>(true)) {
         const float y = s->object().transform().position().y;
         segments_.push_back({s, y});
         if (y < at.y + kPassedMargin && y > ringY) {
@@ -176,13 +176,13 @@ float DropBot::handMove(Runtime& runtime, float turn,
     if (novice_) {
         return novice_->step(pixelsFor(turn), std::abs(pixelsFor(kNoviceToleranceDegrees)), ringY_,
                              runtime.time().sinceStart(), runtime.time().frameTime(),
-                             Viewport::sizeOf(runtime).x);
+                             Screen::sizeOf(runtime).x);
     }
     return pixelsFor(std::clamp(turn, -kMaxTurnPerFrame, kMaxTurnPerFrame));
 }
 
 void DropBot::steer(Runtime& runtime, ScriptedInputSource& h) {
-    const Vec2 screen = Viewport::sizeOf(runtime);
+    const Vec2 screen = Screen::sizeOf(runtime);
     const Vec2 middle = screen * 0.5f;
     if (hand_ == Hand::Up) {
         h.press(middle);

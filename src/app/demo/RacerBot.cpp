@@ -41,7 +41,7 @@ ScriptedInputSource* handsOf(Runtime& runtime) {
 std::array<float, kLanes.size()> roomAhead(Runtime& runtime, const Vec3& rider) {
     std::array<float, kLanes.size()> room;
     room.fill(kLookAhead);
-    for (const trafficCar* car : runtime.world().componentsOfClass<trafficCar>()) {
+    for (const trafficCar* car : runtime.world().findComponents<trafficCar>(true)) {
         const Vec3 at = car->object().transform().position();
         const float ahead = at.z - rider.z;
         if (ahead < -8.0f || ahead > kLookAhead) {

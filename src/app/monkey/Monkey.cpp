@@ -236,7 +236,7 @@ std::string Monkey::tilt() {
 
 std::string Monkey::click() {
     std::vector<std::string> names;
-    for (Button* button : runner_.runtime().world().componentsOfClass<Button>()) {
+    for (Button* button : runner_.runtime().world().findComponents<Button>(true)) {
         if (button->acceptsInput()) {
             names.push_back(button->object().name());
         }

@@ -3,8 +3,8 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "drop/run/GameManager.h"
+#include "platform/device/Screen.h"
 #include "platform/input/Input.h"
-#include "platform/render/Viewport.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/store/SettingsStore.h"
 
@@ -66,7 +66,7 @@ void SessionRecorder::afterFrame(Runtime& runtime, double frameSeconds) {
         out_ << "dt " << exact(frameSeconds) << "\n";
         lastFrameSeconds_ = frameSeconds;
     }
-    const Vec2 screen = Viewport::sizeOf(runtime);
+    const Vec2 screen = Screen::sizeOf(runtime);
     if (screen != lastScreen_) {
         out_ << fmt::format("screen {:.0f} {:.0f}\n", screen.x, screen.y);
         lastScreen_ = screen;

@@ -11,10 +11,10 @@
 #include "app/scenario/ScenarioChecks.h"
 #include "app/scenario/ScenarioCommands.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "platform/device/Screen.h"
 #include "platform/math/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Viewport.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -125,7 +125,7 @@ CheckResult visibility(ScenarioRunner& r, const SceneObject& o) {
     if (!o.activeInHierarchy()) {
         return {false, "inactive"};
     }
-    const Vec2 screen = Viewport::sizeOf(r.runtime());
+    const Vec2 screen = Screen::sizeOf(r.runtime());
     std::optional<ScreenBox> box;
     std::string nothing = "draws nothing";
     if (const UiRect* rect = o.get<UiRect>(); rect != nullptr && rect->isActiveAndEnabled()) {

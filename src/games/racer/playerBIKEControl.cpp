@@ -27,6 +27,7 @@
 #include "racer/hud/NitrousIndicator.h"
 #include "racer/hud/SoundController.h"
 #include "racer/hud/UIControl.h"
+#include "shared/audio/EffectSound.h"
 
 namespace quorvik {
 
@@ -178,8 +179,8 @@ void playerBIKEControl::nitrousLook() {
     }
     setActive(particleParent, true);
     SoundController* sounds = SoundController::Static.get();
-    if (AudioSource* boost = sounds != nullptr ? sounds->boostAudioControl.get() : nullptr) {
-        boost->setEnabled(true);
+    if (sounds != nullptr) {
+        EffectSound::enable(sounds->boostAudioControl.get());
     }
     if (hud != nullptr) {
         hud->neddleIndex = kNeedleNitrous;
@@ -279,9 +280,7 @@ void playerBIKEControl::takeCoin(Collider& coin) {
         return;
     }
     world().instantiate(partcleeffect, transform().position(), transform().rotation());
-    if (AudioSource* source = myaudio.get(); source != nullptr && diamondsound != nullptr) {
-        source->playOnce(diamondsound);
-    }
+    EffectSound::playOnce(myaudio.get(), diamondsound);
     daimonds = saturatingAdd(daimonds, 1);
     RacerData::setInt(RacerData::kDaimonds, daimonds);
     // A diamond is kept even when the race is abandoned right after.
@@ -310,9 +309,7 @@ void playerBIKEControl::onCollisionBegin(const Collision& collision) {
 }
 
 void playerBIKEControl::crash(SceneObject& vehicle, const TemplateRef& effect) {
-    if (AudioSource* source = myaudio.get(); source != nullptr && obstacleclip != nullptr) {
-        source->playOnce(obstacleclip);
-    }
+    EffectSound::playOnce(myaudio.get(), obstacleclip);
     world().instantiate(effect, transform().position(), transform().rotation());
     carSpeed = 0.0f;
     wheelSpeed = 0.0f;

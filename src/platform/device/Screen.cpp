@@ -1,6 +1,8 @@
 #include "platform/device/Screen.h"
 
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/runtime/Runtime.h"
 
 namespace quorvik {
 
@@ -35,6 +37,11 @@ void Screen::applyPending() {
     } else {
         setSize(request.width, request.height, request.fullScreen);
     }
+}
+
+Vec2 Screen::sizeOf(const Runtime& runtime) {
+    const Device* device = runtime.service<Device>();
+    return device != nullptr ? device->screen().size() : Vec2{kDefaultWidth, kDefaultHeight};
 }
 
 }  // namespace quorvik

@@ -5,10 +5,15 @@
 #include <vector>
 
 #include "platform/device/ResolutionRequest.h"
+#include "platform/math/Vec2.h"
 
 namespace quorvik {
 
-// The screen's size in pixels and the app's requests to change it.
+class Runtime;
+
+// The screen's size in pixels and the app's requests to change it: the one place the size
+// lives. The app draws into the whole of it; UI canvases, cameras, the pointer's axes and the
+// post effects read it (sizeOf), and the front end keeps it in step with its game area.
 class Screen {
   public:
     // A portrait phone screen until the front end reports its window.
@@ -19,6 +24,7 @@ class Screen {
 
     int width() const { return width_; }
     int height() const { return height_; }
+    Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     bool fullScreen() const { return fullScreen_; }
     Orientation orientation() const {
         return height_ >= width_ ? Orientation::Portrait : Orientation::Landscape;
@@ -41,6 +47,9 @@ class Screen {
 
     // At the frame boundary.
     void applyPending();
+
+    // The size of the runtime's screen, or the default size in runs without a device.
+    static Vec2 sizeOf(const Runtime& runtime);
 
   private:
     int width_ = kDefaultWidth;

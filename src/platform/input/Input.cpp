@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "platform/core/Log.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Viewport.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -51,7 +51,7 @@ void Input::sampleInput(Runtime& runtime) {
     for (const InputEvent& e : events_) {
         apply(e);
     }
-    axisPerPixel_ = kAxisReferenceWidth / Viewport::sizeOf(runtime).x * kAxisScale *
+    axisPerPixel_ = kAxisReferenceWidth / Screen::sizeOf(runtime).x * kAxisScale *
                     axisFrameFactor(runtime.time().unscaledFrameTime());
     // Deliveries wait until every edge of the frame is latched, so the components they reach
     // read the whole frame's input.
@@ -171,6 +171,17 @@ SceneObject* Input::pick(Runtime& runtime, const Vec2& at) const {
         }
     }
     return nullptr;
+}
+
+SceneObject* Input::objectUnderPointer(Runtime& runtime, const Camera& camera, float reach) const {
+    if (picker_ == nullptr) {
+        return nullptr;
+    }
+    if (const Ui* ui = runtime.service<Ui>();
+        ui != nullptr && ui->elementAt(runtime.world(), position_) != nullptr) {
+        return nullptr;
+    }
+    return picker_->pick(camera.screenPointToRay(position_), reach);
 }
 
 float Input::axis(std::string_view name) const {

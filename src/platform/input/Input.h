@@ -17,6 +17,7 @@
 
 namespace quorvik {
 
+class Camera;
 class SceneObject;
 
 // The player's input as the frame sees it: the primary pointer (a touch on the phone, the
@@ -29,6 +30,10 @@ class SceneObject;
 // the main camera through the pointer, whatever UI is drawn over it. That object's components
 // get the press step, the drag step on every frame while the press is held (the press frame
 // included) and the release step. So a full-screen overlay never keeps a drag from its pad.
+//
+// A 3D panel of buttons reads its touch from here too (objectUnderPointer), in the frame of a
+// press or a release: it acts on the button the pointer is over at that edge, and leaves a
+// touch on the UI drawn over it to the UI.
 class Input : public RuntimeService {
   public:
     // "Mouse X" and "Mouse Y": the pointer's movement this frame in pixels of a reference
@@ -81,6 +86,10 @@ class Input : public RuntimeService {
 
     // The object whose collider took the press being held, or nullptr.
     SceneObject* pressedObject() const { return pressed_.get(); }
+    // The object whose collider is first under the pointer now, seen through `camera` and
+    // within `reach`; nullptr when there is none, or when a UI element that takes touches
+    // is under the pointer (a page or a shade over the 3D view keeps its touch).
+    SceneObject* objectUnderPointer(Runtime& runtime, const Camera& camera, float reach) const;
 
   private:
     struct PointerAction {

@@ -66,9 +66,8 @@ PhysicsEngine::~PhysicsEngine() {
 
 BodyState* PhysicsEngine::bodyFor(const Collider& collider) const {
     for (const SceneObject* o = &collider.object(); o != nullptr; o = o->parent()) {
-        for (const auto& component : o->components()) {
-            auto* body = dynamic_cast<RigidBody*>(component.get());
-            if (body != nullptr && body->state_ != nullptr && !body->isDestroyRequested()) {
+        for (const RigidBody* body : o->getAll<RigidBody>()) {
+            if (body->state_ != nullptr) {
                 return body->state_;
             }
         }

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "platform/core/ClassInfo.h"
+#include "platform/device/Screen.h"
 #include "platform/render/PostEffect.h"
-#include "platform/render/Viewport.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -72,7 +72,7 @@ std::vector<PostEffect*> Camera::postEffects() const {
 }
 
 Vec2 Camera::pixelSize() const {
-    return Viewport::sizeOf(runtime());
+    return Screen::sizeOf(runtime());
 }
 
 float Camera::aspect() const {

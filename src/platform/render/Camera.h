@@ -14,7 +14,7 @@ namespace quorvik {
 class PostEffect;
 
 // A view into the world from its object's position, looking along the object's forward (+z)
-// axis with its up (+y) axis up. It fills the viewport (Viewport); screen points are in pixels
+// axis with its up (+y) axis up. It fills the screen (Screen); screen points are in pixels
 // from the bottom-left corner, y up.
 class Camera : public Behaviour {
   public:

@@ -16,7 +16,7 @@ namespace {
 // The view of every running camera, made once per pass.
 std::vector<Mat4> runningViews(const World& world) {
     std::vector<Mat4> out;
-    for (const Camera* c : world.componentsOfClass<Camera>()) {
+    for (const Camera* c : world.findComponents<Camera>(true)) {
         if (c->isActiveAndEnabled()) {
             out.push_back(c->worldToClipMatrix());
         }

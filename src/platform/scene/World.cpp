@@ -83,7 +83,11 @@ void World::registerComponent(Behaviour& component) {
     component.creationSeq_ = nextSeq_++;
     components_.push_back(&component);
     const ClassInfo& info = component.classInfo();
-    byClass_[&info].push_back(&component);
+    ClassList& list = byClass_[&info];
+    if (list.empty()) {
+        ++listGeneration_;
+    }
+    list.push_back(&component);
     joinStepList(unstarted_, component);
     if (info.overrides(kOverridesPhysicsStep)) {
         joinStepList(physicsSteps_, component);
@@ -441,6 +445,7 @@ void World::clear() {
         list->clear();
     }
     byClass_.clear();
+    ++listGeneration_;
 }
 
 }  // namespace quorvik

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -78,19 +81,15 @@ class World {
     SceneObject* findIncludingInactive(std::string_view name) const;
     SceneObject* findWithTag(std::string_view tag) const;
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
-    // The first live component whose class is exactly T, in creation order, on an active
-    // object unless includeInactive. Cheap: the world keeps one list per class.
+    // The first live component of class T or of a class derived from it (as SceneObject::get
+    // answers on one object), in creation order, on an active object unless includeInactive.
+    // Removed and destroyed components leave as soon as their removal is asked for. Cheap:
+    // the world keeps one list per class and notes which lists answer for T.
     template <typename T>
     T* findComponent(bool includeInactive = false) const;
     // Every such component, in creation order.
     template <typename T>
     std::vector<T*> findComponents(bool includeInactive = false) const;
-    // Every component whose class is exactly T, in creation order, active or not (removed and
-    // destroyed ones leave as soon as their removal is asked for).
-    template <typename T>
-    std::vector<T*> componentsOfClass() const {
-        return findComponents<T>(true);
-    }
     // Components whose class overrides the became-hidden step, in creation order; ones whose
     // removal is pending stay until the end of the frame.
     const std::vector<Behaviour*>& hiddenListeners() const { return hiddenListeners_; }
@@ -133,8 +132,22 @@ class World {
     void runStep(const std::vector<Behaviour*>& list, Step step);
     // Appends to a list kept in step order, noting when the lists need sorting.
     void joinStepList(std::vector<Behaviour*>& list, Behaviour& component);
+    using ClassList = std::vector<Behaviour*>;
+    // The class lists whose class is T or derives from it.
     template <typename T>
-    const std::vector<Behaviour*>* classList() const;
+    const std::vector<const ClassList*>& classLists() const;
+    // A member of a list that answers for T, as a T.
+    template <typename T>
+    static T* as(Behaviour* b) {
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            return static_cast<T*>(b);
+        } else {
+            return dynamic_cast<T*>(b);
+        }
+    }
+    static bool found(const Behaviour* b, bool includeInactive) {
+        return !b->destroyRequested_ && (includeInactive || b->object().activeInHierarchy());
+    }
 
     Runtime& runtime_;
     TemplateLibrary templates_;
@@ -146,7 +159,15 @@ class World {
     std::vector<Behaviour*> frameSteps_;
     std::vector<Behaviour*> afterUpdates_;
     std::vector<Behaviour*> hiddenListeners_;  // creation order
-    std::unordered_map<const ClassInfo*, std::vector<Behaviour*>> byClass_;
+    std::unordered_map<const ClassInfo*, ClassList> byClass_;
+    // Which class lists answer a query for a type, worked out again once a list that was empty
+    // has members (an empty list cannot say what its class derives from).
+    struct ClassMatch {
+        unsigned long generation = 0;
+        std::vector<const ClassList*> lists;
+    };
+    mutable std::unordered_map<std::type_index, ClassMatch> matches_;
+    unsigned long listGeneration_ = 1;
     std::vector<SceneObject*> unborn_;
     std::vector<std::weak_ptr<Behaviour>> addedDuringBuild_;
     std::vector<std::weak_ptr<SceneObject>> destroyQueue_;
@@ -159,33 +180,57 @@ class World {
 };
 
 template <typename T>
-const std::vector<Behaviour*>* World::classList() const {
-    auto it = byClass_.find(&Registry::shared().of<T>());
-    return it != byClass_.end() ? &it->second : nullptr;
+const std::vector<const World::ClassList*>& World::classLists() const {
+    ClassMatch& match = matches_[std::type_index(typeid(T))];
+    if (match.generation != listGeneration_) {
+        match.generation = listGeneration_;
+        match.lists.clear();
+        // Each list holds one class only, so its first member speaks for all of them.
+        for (const auto& [info, list] : byClass_) {
+            if (!list.empty() && dynamic_cast<const T*>(list.front()) != nullptr) {
+                match.lists.push_back(&list);
+            }
+        }
+    }
+    return match.lists;
 }
 
 template <typename T>
 T* World::findComponent(bool includeInactive) const {
-    if (const auto* list = classList<T>()) {
+    Behaviour* first = nullptr;
+    for (const ClassList* list : classLists<T>()) {
         for (Behaviour* b : *list) {
-            if (!b->destroyRequested_ && (includeInactive || b->object().activeInHierarchy())) {
-                return static_cast<T*>(b);
+            if (found(b, includeInactive)) {
+                if (first == nullptr || b->creationSeq_ < first->creationSeq_) {
+                    first = b;
+                }
+                break;
             }
         }
     }
-    return nullptr;
+    return first != nullptr ? as<T>(first) : nullptr;
 }
 
 template <typename T>
 std::vector<T*> World::findComponents(bool includeInactive) const {
-    std::vector<T*> out;
-    if (const auto* list = classList<T>()) {
-        out.reserve(list->size());
+    std::vector<Behaviour*> all;
+    const auto& lists = classLists<T>();
+    for (const ClassList* list : lists) {
         for (Behaviour* b : *list) {
-            if (!b->destroyRequested_ && (includeInactive || b->object().activeInHierarchy())) {
-                out.push_back(static_cast<T*>(b));
+            if (found(b, includeInactive)) {
+                all.push_back(b);
             }
         }
+    }
+    if (lists.size() > 1) {
+        std::sort(all.begin(), all.end(), [](const Behaviour* a, const Behaviour* b) {
+            return a->creationSeq_ < b->creationSeq_;
+        });
+    }
+    std::vector<T*> out;
+    out.reserve(all.size());
+    for (Behaviour* b : all) {
+        out.push_back(as<T>(b));
     }
     return out;
 }

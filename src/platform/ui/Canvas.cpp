@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/ClassInfo.h"
-#include "platform/render/Viewport.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/SceneObject.h"
 
 namespace quorvik {
@@ -13,17 +13,17 @@ void Canvas::describe(ClassInfo& c) {
 }
 
 float Canvas::scale() const {
-    const Vec2 size = Viewport::sizeOf(runtime());
+    const Vec2 size = Screen::sizeOf(runtime());
     return std::min(size.x / kReferenceWidth, size.y / kReferenceHeight);
 }
 
 Vec2 Canvas::canvasToScreen(const Vec3& canvasPoint) const {
-    const Vec2 centre = Viewport::sizeOf(runtime()) * 0.5f;
+    const Vec2 centre = Screen::sizeOf(runtime()) * 0.5f;
     return centre + Vec2{canvasPoint.x, canvasPoint.y} * scale();
 }
 
 Vec3 Canvas::screenToCanvas(const Vec2& screenPoint) const {
-    const Vec2 centre = Viewport::sizeOf(runtime()) * 0.5f;
+    const Vec2 centre = Screen::sizeOf(runtime()) * 0.5f;
     const Vec2 p = (screenPoint - centre) / scale();
     return {p.x, p.y, 0.0f};
 }

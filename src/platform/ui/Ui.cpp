@@ -92,7 +92,7 @@ void Ui::pointerReleased(Runtime& runtime, const Vec2& screenPoint) {
 }
 
 std::vector<Canvas*> Ui::canvasesBottomUp(const World& world) {
-    std::vector<Canvas*> out = world.componentsOfClass<Canvas>();
+    std::vector<Canvas*> out = world.findComponents<Canvas>(true);
     std::erase_if(out, [](const Canvas* c) {
         const SceneObject* parent = c->object().parent();
         return !c->isActiveAndEnabled() || (parent != nullptr && parent->getInParent<Canvas>());

@@ -5,6 +5,7 @@
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "shared/audio/EffectSound.h"
 
 namespace quorvik {
 
@@ -43,12 +44,7 @@ AudioSource* sourceOf(const Handle<SceneObject>& sound) {
 
 void AudioManager::playEffect(const Handle<SceneObject>& sound) {
     // A player who turns sound off expects silence from every effect, the menu's included.
-    if (GameData::GetSound() == 1) {
-        return;
-    }
-    if (AudioSource* source = sourceOf(sound)) {
-        source->play();
-    }
+    EffectSound::play(sourceOf(sound));
 }
 
 void AudioManager::stopEffect(const Handle<SceneObject>& sound) {

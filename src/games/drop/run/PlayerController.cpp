@@ -12,12 +12,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Saturating.h"
 #include "platform/device/Device.h"
+#include "platform/device/Screen.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Viewport.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/World.h"
 #include "platform/tween/TweenRequest.h"
@@ -330,7 +330,7 @@ void PlayerController::placeBananaPopup(SceneObject& popup, const Canvas& canvas
     const auto* rect = popup.get<UiRect>();
     const Vec2 half = rect != nullptr ? rect->size * 0.5f : Vec2{};
     const Vec3 low = canvas.screenToCanvas({0.0f, 0.0f});
-    const Vec3 high = canvas.screenToCanvas(Viewport::sizeOf(runtime()));
+    const Vec3 high = canvas.screenToCanvas(Screen::sizeOf(runtime()));
     const auto inside = [](float v, float lo, float hi) {
         return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) * 0.5f;
     };

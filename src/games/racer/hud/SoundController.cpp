@@ -5,6 +5,7 @@
 #include "platform/core/ClassInfo.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "shared/audio/EffectSound.h"
 
 namespace quorvik {
 
@@ -49,9 +50,7 @@ void SoundController::playAlternating(const std::shared_ptr<AudioClip>& clip) {
     }
     AudioSource* first = audioSources[0].get();
     AudioSource* target = first != nullptr && !first->isPlaying() ? first : audioSources[1].get();
-    if (target != nullptr && clip != nullptr) {
-        target->playOnce(clip, 1.0f);
-    }
+    EffectSound::playOnce(target, clip, 1.0f);
 }
 
 void SoundController::PlayClickSound() {
@@ -67,9 +66,7 @@ void SoundController::PlayBIKECrashSound() {
 }
 
 void SoundController::playCoinHit() {
-    if (auto* own = object().get<AudioSource>(); own != nullptr && coinHitSound != nullptr) {
-        own->playOnce(coinHitSound);
-    }
+    EffectSound::playOnce(object().get<AudioSource>(), coinHitSound);
 }
 
 }  // namespace quorvik

@@ -2,8 +2,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -12,7 +10,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
-#include "platform/ui/Ui.h"
 #include "racer/hud/SoundController.h"
 
 namespace quorvik {
@@ -38,21 +35,14 @@ bool PanelTouch::released(const Behaviour& panel) const {
 
 std::string PanelTouch::hitName(const Behaviour& panel, const Handle<Camera>& camera, float reach) {
     const Input* input = panel.runtime().service<Input>();
-    PhysicsWorld* physics = panel.runtime().service<PhysicsWorld>();
     const Camera* cam = camera.get();
-    if (input == nullptr || physics == nullptr || cam == nullptr) {
+    if (input == nullptr || cam == nullptr) {
         return {};
     }
-    // A touch on a UI graphic (a page over the panel, or the shade behind it) is the UI's: it
-    // must not also press a panel button hidden under it.
-    if (const Ui* ui = panel.runtime().service<Ui>();
-        ui != nullptr &&
-        ui->elementAt(panel.runtime().world(), input->pointerPosition()) != nullptr) {
-        return {};
-    }
-    const Ray ray = cam->screenPointToRay(input->pointerPosition());
-    const auto hit = physics->raycast(ray.origin, ray.direction, reach);
-    return hit && hit->collider != nullptr ? hit->collider->object().name() : std::string();
+    // A touch on a UI graphic (a page over the panel, or the shade behind it) is the UI's: the
+    // input leaves it out, so it never also presses a panel button hidden under it.
+    const SceneObject* hit = input->objectUnderPointer(panel.runtime(), *cam, reach);
+    return hit != nullptr ? hit->name() : std::string();
 }
 
 void PanelTouch::setTexture(const Handle<MeshRenderer>& renderer,

@@ -16,8 +16,8 @@ class SceneObject;
 
 // How the racer menu's 3D panels read a touch: at the frame the primary pointer goes down (a
 // press) or comes up (a release), the name of the first collider under it, seen through the
-// panel's own camera. Buttons are plain objects with colliders; a panel with a pressed look
-// swaps the main texture of a button's renderer.
+// panel's own camera, as the input service picks it. Buttons are plain objects with
+// colliders; a panel with a pressed look swaps the main texture of a button's renderer.
 //
 // A panel keeps one as a member and tells it when it is enabled: a panel shown by another
 // panel's release does not take that same release (or press) for its own, so one touch never

@@ -5,11 +5,11 @@
 
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/EffectMaterial.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/Viewport.h"
 #include "platform/scene/SceneObject.h"
 
 namespace quorvik {
@@ -66,7 +66,7 @@ Vec2 ScreenSpaceLocalReflection::cameraPixels() const {
     if (const Camera* camera = object().get<Camera>()) {
         return camera->pixelSize();
     }
-    return Viewport::sizeOf(runtime());
+    return Screen::sizeOf(runtime());
 }
 
 int ScreenSpaceLocalReflection::workingSize(float cameraPixels) const {
