@@ -26,7 +26,6 @@ void SceneDrawer::setRenderScale(float scale) {
 }
 
 void SceneDrawer::onScreen(const GlArea& area) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(area.x, area.y, area.width, area.height);
     glScissor(area.x, area.y, area.width, area.height);
     glEnable(GL_SCISSOR_TEST);
@@ -53,9 +52,9 @@ void SceneDrawer::render(Runtime& runtime) {
     const float drawnScale = scene_.scale();
     postEffects_.beginFrame(screen, scene_.picture(), drawnScale);
     renderer_.draw(runtime);
+    // Leaves the window's frame buffer bound, drawing into the game area, for the UI.
     scene_.end(device, postEffects_.reachedScreen());
     postEffects_.endFrame();
-    onScreen(screen);
 
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
