@@ -39,6 +39,16 @@ using WallClock = std::chrono::steady_clock;
 constexpr double kNoVsyncShare = 0.5;
 constexpr int kFramesToJudgeVsync = 30;
 
+std::string effectsState(int stepsDown) {
+    if (stepsDown == 0) {
+        return "at full quality";
+    }
+    if (stepsDown > PostEffectStage::kQualitySteps) {
+        return "off";
+    }
+    return std::to_string(stepsDown) + (stepsDown == 1 ? " step down" : " steps down");
+}
+
 }  // namespace
 
 struct FrontEnd::Impl {
@@ -87,8 +97,14 @@ struct FrontEnd::Impl {
         }
         budget->addFrame(Window::pacedByBrowser() ? interval : work,
                          std::chrono::duration<double>(now - opened).count());
+        PostEffectStage& effects = drawer->postEffects();
+        if (budget->scale() != drawer->renderScale() ||
+            budget->effectReduction() != effects.qualityReduction()) {
+            Log::debugf("Render scale {:.2f}, post effects {}", budget->scale(),
+                        effectsState(budget->effectReduction()));
+        }
         drawer->setRenderScale(budget->scale());
-        drawer->postEffects().setQualityReduction(budget->effectReduction());
+        effects.setQualityReduction(budget->effectReduction());
     }
 
     void reportScreenSize() {
