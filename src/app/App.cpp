@@ -124,6 +124,10 @@ int App::finish() {
         ok = false;
     }
     runtime_->shutdown();
+    if (options_.frameStats && frontEnd_) {
+        // The run's last line, for benchmarks and scripts to read.
+        std::cout << frontEnd_->frameStatsLine() << std::endl;
+    }
     return ok ? 0 : 1;
 }
 
@@ -135,6 +139,8 @@ bool App::openWindow() {
     window.paced = !options_.frames;
     window.windowInput = options_.demo.empty();
     window.postEffects = !options_.noEffects;
+    window.renderScale = options_.renderScale.value_or(FrontEnd::kAutomaticScale);
+    window.frameStats = options_.frameStats;
     frontEnd_ = std::make_unique<FrontEnd>();
     std::string error;
     if (!frontEnd_->open(*runtime_, window, &error)) {

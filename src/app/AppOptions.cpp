@@ -118,6 +118,14 @@ std::string unusedOption(const AppOptions& o, const std::vector<std::string>& gi
     if (o.seconds && o.demo.empty()) {
         return "--seconds does nothing without --demo (use --frames N to bound a run)";
     }
+    if (o.headless) {
+        for (const char* windowOnly : {"--render-scale", "--frame-stats"}) {
+            if (wasGiven(windowOnly)) {
+                return std::string(windowOnly) +
+                       " is about the window's drawing: not with --headless";
+            }
+        }
+    }
     return {};
 }
 
@@ -228,6 +236,12 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
                    "In the window: write the session to FILE as a scenario that replays it");
     cli.add_flag("--no-effects", out.noEffects,
                  "Draw the cameras without their post effects (F4 switches them in the window)");
+    std::string renderScale;
+    cli.add_option("--render-scale", renderScale,
+                   "The share of the window's size the world is drawn at: auto (the default, "
+                   "kept within the frame's time) or 0.5 to 1");
+    cli.add_flag("--frame-stats", out.frameStats,
+                 "End a window run with a line of its frame times and render scale");
     std::string describe;
     auto* describeOption =
         cli.add_option("--describe", describe,
@@ -262,6 +276,12 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
         exitCode = 2;
         return false;
     }
+    if (!renderScale.empty() && !parseRenderScale(renderScale, out.renderScale)) {
+        std::cerr << "quorvik: --render-scale " << renderScale
+                  << ": give auto or a scale from 0.5 to 1, such as 0.75\n";
+        exitCode = 2;
+        return false;
+    }
     if (const std::string unused = unusedOption(out, givenOptions(cli)); !unused.empty()) {
         std::cerr << "quorvik: " << unused << "\n";
         exitCode = 2;
@@ -275,6 +295,21 @@ bool AppOptions::parse(int argc, char** argv, AppOptions& out, int& exitCode) {
     if (describeOption->count() > 0) {
         out.describe = describe;
     }
+    return true;
+}
+
+bool AppOptions::parseRenderScale(const std::string& text, std::optional<float>& scale) {
+    if (text == "auto") {
+        scale.reset();
+        return true;
+    }
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (!plainDecimal(text) || end != text.c_str() + text.size() ||
+        !(value >= kSmallestRenderScale && value <= 1.0)) {
+        return false;
+    }
+    scale = static_cast<float>(value);
     return true;
 }
 

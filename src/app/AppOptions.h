@@ -32,6 +32,12 @@ struct AppOptions {
     std::optional<std::uint64_t> monkey;
     // --no-effects: cameras draw without their post effects.
     bool noEffects = false;
+    // --render-scale: the share of the window's game area the world is drawn at (0.5 to 1);
+    // none: "auto", chosen as the frames go.
+    std::optional<float> renderScale;
+    static constexpr float kSmallestRenderScale = 0.5f;
+    // --frame-stats: the window run ends with a line of its frame times.
+    bool frameStats = false;
     // Set when --describe was given; empty lists the classes.
     std::optional<std::string> describe;
     // --schema: every class's fields and operations. --check-scenes: build every scene and
@@ -45,6 +51,8 @@ struct AppOptions {
     static constexpr int kLargestSide = 16384;
     // Reads "WxH" (each side 1 to kLargestSide); false for anything else.
     static bool parseSize(const std::string& text, int& width, int& height);
+    // Reads "auto" (an empty scale) or a plain decimal from 0.5 to 1; false for anything else.
+    static bool parseRenderScale(const std::string& text, std::optional<float>& scale);
 };
 
 }  // namespace quorvik

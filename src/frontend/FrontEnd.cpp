@@ -3,9 +3,14 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
+#include <optional>
 #include <thread>
 
+#include "frontend/FrameBudget.h"
+#include "frontend/FrameTimes.h"
 #include "frontend/HostSeams.h"
+#include "frontend/RasterThreads.h"
 #include "frontend/SdlClipboard.h"
 #include "frontend/SdlInputSource.h"
 #include "frontend/Window.h"
@@ -34,6 +39,16 @@ using WallClock = std::chrono::steady_clock;
 constexpr double kNoVsyncShare = 0.5;
 constexpr int kFramesToJudgeVsync = 30;
 
+std::string effectsState(int stepsDown) {
+    if (stepsDown == 0) {
+        return "at full quality";
+    }
+    if (stepsDown > PostEffectStage::kQualitySteps) {
+        return "off";
+    }
+    return std::to_string(stepsDown) + (stepsDown == 1 ? " step down" : " steps down");
+}
+
 }  // namespace
 
 struct FrontEnd::Impl {
@@ -51,6 +66,47 @@ struct FrontEnd::Impl {
     WallClock::time_point deadline;
     bool neverSleep = false;
     bool shownOnce = false;
+    WallClock::time_point opened;
+    WallClock::time_point frameStart;
+    FrameTimes frameTimes;
+    std::optional<FrameBudget> budget;
+    // The render scale of the last frame shown (the drawer goes with the runtime's services).
+    float shownScale = 1.0f;
+
+    // The automatic scale measures what the frames' times can show: their own work where no
+    // wait for the display is in them, else the display's pace.
+    void startBudget() {
+        FrameBudget::Settings settings;
+        const bool displayPaced = Window::pacedByBrowser() || (options.paced && !sleepPacing);
+        settings.measure = displayPaced ? FrameBudget::Measure::Paced : FrameBudget::Measure::Work;
+        settings.budget = displayPaced ? period : 1.0 / 60.0;
+        settings.effectSteps = PostEffectStage::kQualitySteps + 1;
+        budget.emplace(settings);
+    }
+
+    // One frame shown: `work` from its start to the end of its present, `interval` since the
+    // frame before was shown.
+    void frameTimed(double work, double interval, WallClock::time_point now) {
+        if (options.frameStats) {
+            frameTimes.add(work);
+        }
+        if (drawer != nullptr) {
+            shownScale = drawer->renderScale();
+        }
+        if (!budget || drawer == nullptr) {
+            return;
+        }
+        budget->addFrame(Window::pacedByBrowser() ? interval : work,
+                         std::chrono::duration<double>(now - opened).count());
+        PostEffectStage& effects = drawer->postEffects();
+        if (budget->scale() != drawer->renderScale() ||
+            budget->effectReduction() != effects.qualityReduction()) {
+            Log::debugf("Render scale {:.2f}, post effects {}", budget->scale(),
+                        effectsState(budget->effectReduction()));
+        }
+        drawer->setRenderScale(budget->scale());
+        effects.setQualityReduction(budget->effectReduction());
+    }
 
     void reportScreenSize() {
         if (auto* device = runtime->service<Device>()) {
@@ -158,6 +214,7 @@ bool FrontEnd::open(Runtime& runtime, const Options& options, std::string* error
     Impl& m = *impl_;
     m.runtime = &runtime;
     m.options = options;
+    RasterThreads::followAllowedCores();
     if (!m.window.open("Quorvik", options.width, options.height, error)) {
         return false;
     }
@@ -176,13 +233,21 @@ bool FrontEnd::open(Runtime& runtime, const Options& options, std::string* error
         m.sleepPacing = options.paced && !vsync;
         Log::debugf("Window open on {} ({}vsync)", m.window.renderer(), vsync ? "" : "no ");
     }
+    if (options.renderScale == kAutomaticScale) {
+        m.startBudget();
+    } else {
+        m.drawer->setRenderScale(options.renderScale);
+    }
     m.lastShown = WallClock::now();
     m.deadline = m.lastShown;
+    m.opened = m.lastShown;
+    m.frameStart = m.lastShown;
     return true;
 }
 
 bool FrontEnd::handleEvents() {
     Impl& m = *impl_;
+    m.frameStart = WallClock::now();
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
@@ -238,6 +303,8 @@ void FrontEnd::present() {
     if (m.drawer != nullptr) {
         m.drawer->stats().record(seconds);
     }
+    m.frameTimed(std::chrono::duration<double>(now - m.frameStart).count(), seconds, now);
+    m.frameStart = now;
     if (!m.options.paced) {
         return;
     }
@@ -246,6 +313,10 @@ void FrontEnd::present() {
     if (!m.sleepPacing && ++m.framesShown == kFramesToJudgeVsync && m.drawer != nullptr &&
         m.drawer->stats().averageSeconds() < m.period * kNoVsyncShare) {
         m.sleepPacing = true;
+        if (m.budget) {
+            // Its frame times were the display's pace; from now on they are the frames' work.
+            m.startBudget();
+        }
     }
     if (m.sleepPacing) {
         const auto step = std::chrono::duration_cast<WallClock::duration>(
@@ -257,6 +328,15 @@ void FrontEnd::present() {
         }
         std::this_thread::sleep_until(m.deadline);
     }
+}
+
+std::string FrontEnd::frameStatsLine() const {
+    const Impl& m = *impl_;
+    char line[128];
+    std::snprintf(line, sizeof line, "frame time: median %.2f ms, p95 %.2f ms, render scale %.2f",
+                  m.frameTimes.median() * 1e3, m.frameTimes.percentile(0.95) * 1e3,
+                  static_cast<double>(m.shownScale));
+    return line;
 }
 
 bool FrontEnd::capture(CapturedImage& image, std::string* error) {

@@ -26,7 +26,13 @@ class FrontEnd {
         bool windowInput = true;
         // Cameras' post effects (reflections); F4 switches them in the window.
         bool postEffects = true;
+        // The share of the game area's size the world is drawn at, 0.5 to 1; kAutomaticScale:
+        // chosen as the frames go, to keep them within their time (FrameBudget).
+        float renderScale = 1.0f;
+        // Every frame's time is kept for frameStatsLine().
+        bool frameStats = false;
     };
+    static constexpr float kAutomaticScale = 0.0f;
 
     FrontEnd();
     FrontEnd(const FrontEnd&) = delete;
@@ -44,6 +50,10 @@ class FrontEnd {
     bool capture(CapturedImage& image, std::string* error);
     // Writes the frame just drawn (before present) to a PNG file.
     bool saveScreenshot(const std::string& path, std::string* error);
+    // With Options::frameStats, the frames shown so far: "frame time: median X ms, p95 Y ms,
+    // render scale S", a frame's time running from handleEvents() to the end of present()
+    // (without the pacer's wait), S the scale of the last frame.
+    std::string frameStatsLine() const;
 
   private:
     struct Impl;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,12 +52,41 @@ TEST(AppOptionsTest, RefusedCommandLinesSayWhyInPlainWords) {
          "quorvik: --screenshot does nothing with --scenario (the scenario sets its own run up)\n"},
         {{"--scenario", "a.scn", "--frames", "3"},
          "quorvik: --frames does nothing with --scenario (the scenario sets its own run up)\n"},
+        {{"--headless", "--render-scale", "0.5"},
+         "quorvik: --render-scale is about the window's drawing: not with --headless\n"},
+        {{"--headless", "--demo", "drop", "--frame-stats"},
+         "quorvik: --frame-stats is about the window's drawing: not with --headless\n"},
+        {{"--scenario", "a.scn", "--frame-stats"},
+         "quorvik: --frame-stats does nothing with --scenario (the scenario sets its own run "
+         "up)\n"},
     };
     for (const Case& c : cases) {
         const Parsed p = parse(c.words);
         EXPECT_FALSE(p.run) << c.message;
         EXPECT_EQ(p.exitCode, 2) << c.message;
         EXPECT_EQ(p.message, c.message);
+    }
+}
+
+// A render scale is "auto" or a plain decimal from 0.5 to 1.
+TEST(AppOptionsTest, RenderScaleIsAutoOrFromAHalfToOne) {
+    for (const char* bad :
+         {"0.49", "1.01", "0", "-0.7", "2", "fast", "Auto", "1e0", "0.5 ", "nan"}) {
+        const Parsed p = parse({"--render-scale", bad});
+        EXPECT_FALSE(p.run) << bad;
+        EXPECT_EQ(p.exitCode, 2) << bad;
+        EXPECT_EQ(p.message, "quorvik: --render-scale " + std::string(bad) +
+                                 ": give auto or a scale from 0.5 to 1, such as 0.75\n");
+    }
+    struct Case {
+        const char* text;
+        std::optional<float> scale;
+    };
+    for (const Case& c :
+         {Case{"auto", std::nullopt}, Case{"0.5", 0.5f}, Case{"1", 1.0f}, Case{".75", 0.75f}}) {
+        std::optional<float> scale = 0.6f;
+        EXPECT_TRUE(AppOptions::parseRenderScale(c.text, scale)) << c.text;
+        EXPECT_EQ(scale, c.scale) << c.text;
     }
 }
 
@@ -136,6 +166,8 @@ TEST(AppOptionsTest, OptionsThatActInTheirModeAreAccepted) {
              std::vector<std::string>{"--demo", "drop", "--bot", "novice", "--headless"},
              std::vector<std::string>{"--scenario", "a.scn", "--seed", "4", "--data-dir", "d"},
              std::vector<std::string>{"--frames", "3", "--size", "16384x1", "--screenshot", "f"},
+             std::vector<std::string>{"--demo", "drop", "--frames", "600", "--render-scale", "0.75",
+                                      "--frame-stats"},
              std::vector<std::string>{"--monkey", "9", "--seed", "2", "--data-dir", "d",
                                       "--headless"},
              std::vector<std::string>{"--describe"},

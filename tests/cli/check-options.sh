@@ -39,6 +39,11 @@ expect_exit 2 --scenario "$scn" --monkey 5
 expect_exit 2 --monkey 5 --data-dir "$data" --frames 3
 head -c 70000 /dev/zero | tr '\0' x > "$scn"
 expect_exit 2 --scenario "$scn"
+# The window's drawing: a render scale out of its range, options that need the window.
+expect_exit 2 --data-dir "$data" --frames 2 --render-scale 0.3
+expect_exit 2 --data-dir "$data" --frames 2 --render-scale full
+expect_exit 2 --headless --data-dir "$data" --frames 2 --render-scale 0.5
+expect_exit 2 --headless --data-dir "$data" --frames 2 --frame-stats
 expect_exit 0 --headless --data-dir "$data" --frames 2 --seed 18446744073709551615 --scene 9
 if [ -w /dev/full ] && [ -n "${SDL_VIDEODRIVER:-}" ]; then
   expect_exit 1 --frames 2 --data-dir "$data" --screenshot /dev/full

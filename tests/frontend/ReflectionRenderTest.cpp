@@ -88,7 +88,8 @@ enum class Eye { Far, CloseSolid, CloseFading };
 // `shader` empty: the effect is on the camera but has nothing to draw with. `glossMasking` off:
 // the effect's passes shade every pixel, not only the glossy ones.
 Shot render(bool effects, const std::string& shader = "screen_space_reflection", Eye eye = Eye::Far,
-            bool glossMasking = true, float floorScale = kWideFloor) {
+            bool glossMasking = true, float floorScale = kWideFloor, float renderScale = 1.0f,
+            int qualityReduction = 0) {
     Shot shot;
     FrontEnd frontEnd;
     auto runtime = test::offscreenRuntime();
@@ -103,7 +104,10 @@ Shot render(bool effects, const std::string& shader = "screen_space_reflection",
         }
     });
     std::string error;
-    EXPECT_TRUE(frontEnd.open(*runtime, test::offscreenOptions(effects), &error)) << error;
+    FrontEnd::Options options = test::offscreenOptions(effects);
+    options.renderScale = renderScale;
+    EXPECT_TRUE(frontEnd.open(*runtime, options, &error)) << error;
+    runtime->service<SceneDrawer>()->postEffects().setQualityReduction(qualityReduction);
     if (GlGraphicsDevice* device = runtime->service<SceneDrawer>()->postEffects().device()) {
         device->setGlossMasking(glossMasking);
     }
@@ -205,6 +209,30 @@ TEST(ReflectionRender, EsContextWithoutFloatColourGivesTheSamePicture) {
     std::cout << "mirror floor: largest difference " << d.largest << " levels, " << d.differing
               << " of " << d.pixels << " pixels by more than 2\n";
     EXPECT_LT(d.share(), 0.001);
+}
+
+// The world drawn at half the game area's size: the effect works at that size and its last
+// pass enlarges the picture onto the whole game area, box and mirror image where they were.
+// As the effect's quality steps down the mirror image stays; past the last step the effect is
+// off and the floor stays black.
+TEST(ReflectionRender, HalfScaleAndLowerQualityStillMirrorOverTheWholeArea) {
+    const test::IgnoredDriverLeaks driver;
+    const Shot full = render(true);
+    const double floorOff = brightness(render(false).image, full.mirror, 6);
+    for (int reduction = 0; reduction <= 2; ++reduction) {
+        SCOPED_TRACE(reduction);
+        const Shot half =
+            render(true, "screen_space_reflection", Eye::Far, true, kWideFloor, 0.5f, reduction);
+        ASSERT_EQ(half.image.rgba.size(), full.image.rgba.size());
+        EXPECT_NEAR(brightness(half.image, half.box, 6), brightness(full.image, full.box, 6), 15.0);
+        EXPECT_GT(brightness(half.image, half.mirror, 6), floorOff + 50.0);
+        EXPECT_LT(test::differenceOf(full.image, half.image, 64).share(), 0.02)
+            << "the same picture, only softer";
+    }
+    const Shot off = render(true, "screen_space_reflection", Eye::Far, true, kWideFloor, 0.5f,
+                            PostEffectStage::kQualitySteps + 1);
+    EXPECT_LT(brightness(off.image, off.mirror, 6), 30.0);
+    EXPECT_GT(brightness(off.image, off.box, 6), 150.0);
 }
 
 // An effect without a shader draws nothing: the camera's picture still reaches the screen as

@@ -221,8 +221,13 @@ uniform sampler2D _MainTex;
 uniform sampler2D _AccumulationTexture;
 uniform sampler2D _SmoothnessTexture;
 void main() {
+#ifdef SMALLER_SOURCE
+    // The picture was drawn smaller than the screen: this pass enlarges it too, filtered.
+    vec4 source = texture(_MainTex, vUv);
+#else
     // The source has the destination's size: its own texel, with no filtering to pay for.
     vec4 source = texelFetch(_MainTex, ivec2(vUv * vec2(textureSize(_MainTex, 0))), 0);
+#endif
     float smoothness = source.a;
     // Most of a frame is matt: it is passed on without reading the reflections.
     if (smoothness < 0.004) {

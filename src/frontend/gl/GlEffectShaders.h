@@ -19,6 +19,11 @@ namespace quorvik {
 // history of reflections, what it decays to.
 class GlEffectShaders {
   public:
+    // Defined for a blit onto the screen from a smaller "_MainTex" (the world drawn at a
+    // share of the screen's size): a pass that reads its source texel for texel reads it
+    // filtered instead, so that the pass also enlarges the picture.
+    static constexpr const char* kSmallerSource = "SMALLER_SOURCE";
+
     enum class Reach { Everywhere, Glossy };
     struct Pass {
         const char* source;

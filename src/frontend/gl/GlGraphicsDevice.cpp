@@ -173,7 +173,8 @@ GlProgram* GlGraphicsDevice::programNamed(const std::string& key, const char* fr
     return it != programs_.end() ? it->second.get() : build(key, fragment, "");
 }
 
-GlProgram* GlGraphicsDevice::programFor(const EffectMaterial& material, int pass) {
+GlProgram* GlGraphicsDevice::programFor(const EffectMaterial& material, int pass,
+                                        bool smallerSource) {
     const GlEffectShaders::Shader* shader = GlEffectShaders::find(material.shader().name);
     if (shader == nullptr || pass < 0 || pass >= static_cast<int>(shader->passes.size())) {
         return nullptr;
@@ -187,6 +188,10 @@ GlProgram* GlGraphicsDevice::programFor(const EffectMaterial& material, int pass
             key.append("/").append(keyword);
             defines.append("#define ").append(keyword).append("\n");
         }
+    }
+    if (smallerSource) {
+        key.append("/").append(GlEffectShaders::kSmallerSource);
+        defines.append("#define ").append(GlEffectShaders::kSmallerSource).append("\n");
     }
     auto it = programs_.find(key);
     if (it != programs_.end()) {
@@ -269,7 +274,10 @@ void GlGraphicsDevice::drawFullScreen(GlProgram& program) {
 void GlGraphicsDevice::blit(RenderTexture& source, RenderTexture* destination,
                             EffectMaterial& material, int pass) {
     setRenderTarget(destination);
-    GlProgram* program = programFor(material, pass);
+    // Onto the screen from a picture drawn smaller: the pass enlarges it on the way.
+    const bool smaller = destination == nullptr &&
+                         (source.width() < screen_.width || source.height() < screen_.height);
+    GlProgram* program = programFor(material, pass, smaller);
     if (program == nullptr) {
         return;
     }

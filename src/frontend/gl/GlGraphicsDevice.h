@@ -67,8 +67,9 @@ class GlGraphicsDevice : public GraphicsDevice {
         int height = 0;
     };
 
-    // nullptr (logged once per variant) when the pass does not build.
-    GlProgram* programFor(const EffectMaterial& material, int pass);
+    // nullptr (logged once per variant) when the pass does not build. `smallerSource`: the
+    // pass draws onto the screen from a smaller picture (GlEffectShaders::kSmallerSource).
+    GlProgram* programFor(const EffectMaterial& material, int pass, bool smallerSource = false);
     GlProgram* build(const std::string& key, const char* fragment, const std::string& defines);
     // The device's own pass of that name, built on first use (nullptr if it does not build).
     GlProgram* programNamed(const std::string& key, const char* fragment);

@@ -1,5 +1,7 @@
 #include "frontend/gl/PostEffectStage.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PostEffect.h"
@@ -74,15 +76,26 @@ bool PostEffectStage::fit(int width, int height) {
     return true;
 }
 
+void PostEffectStage::beginFrame(const GlArea& screen, RenderTexture* picture, float scale) {
+    screen_ = screen;
+    picture_ = picture;
+    reachedScreen_ = false;
+    if (device_ != nullptr) {
+        device_->setPictureScale(scale);
+        device_->setQualityReduction(std::min(reduction_, kQualitySteps));
+    }
+}
+
 bool PostEffectStage::beginCamera(const Camera& camera) {
     effects_.clear();
-    if (!enabled_ || device_ == nullptr) {
+    reachedScreen_ = false;
+    if (!enabled_ || device_ == nullptr || reduction_ > kQualitySteps) {
         return false;
     }
     effects_ = camera.postEffects();
+    // The size of the cameras' target: the game area, or the smaller picture of the world.
     GLint viewport[4] = {0, 0, 1, 1};
     glGetIntegerv(GL_VIEWPORT, viewport);
-    screen_ = {viewport[0], viewport[1], viewport[2], viewport[3]};
     if (effects_.empty() || !fit(viewport[2], viewport[3])) {
         effects_.clear();
         return false;
@@ -127,9 +140,10 @@ void PostEffectStage::endCamera(const Camera& camera) {
             device.releaseTemporary(source);
         }
     }
-    device.setRenderTarget(nullptr);
+    device.setRenderTarget(picture_);
     device.setCameraPicture(nullptr, {});
     effects_.clear();
+    reachedScreen_ = true;
 }
 
 void PostEffectStage::endFrame() {

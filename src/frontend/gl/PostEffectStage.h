@@ -34,9 +34,18 @@ class PostEffectStage {
     void init();
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool enabled() const { return enabled_; }
+    // How many steps of their quality the effects give up to keep the frame's time (0: none);
+    // beyond kQualitySteps they are off, as if switched off, without touching enabled().
+    static constexpr int kQualitySteps = 2;
+    void setQualityReduction(int steps) { reduction_ = steps; }
+    int qualityReduction() const { return reduction_; }
 
+    // Before the cameras of a frame: the effects' results go onto `screen` (the game area of
+    // the window's frame buffer), and the cameras draw into `picture` (nullptr: the screen
+    // itself) at `scale` times the screen's size.
+    void beginFrame(const GlArea& screen, RenderTexture* picture, float scale);
     // True when the camera's scene is to go into the stage's targets, which are bound now
-    // (the GL viewport's size is the game area's); false to draw it straight to the screen.
+    // (at the size of the cameras' target this frame); false to draw it straight there.
     bool beginCamera(const Camera& camera);
     // Whether the draws that follow write their smoothness into the alpha: only opaque
     // meshes do.
@@ -44,8 +53,10 @@ class PostEffectStage {
     bool writingSurfaces() const { return writingSurfaces_; }
     // Where the camera's glossy surfaces may lie (the whole picture until told).
     void setGlossyArea(const ScreenBox& area) { glossyArea_ = area; }
-    // Runs the effects into the game area; the screen is bound again afterwards.
+    // Runs the effects into the game area; the cameras' target is bound again afterwards.
     void endCamera(const Camera& camera);
+    // Whether the last camera so far put its picture on the screen through its effects.
+    bool reachedScreen() const { return reachedScreen_; }
     // After every camera of the frame.
     void endFrame();
 
@@ -59,6 +70,9 @@ class PostEffectStage {
     bool enabled_ = true;
     std::vector<PostEffect*> effects_;
     GlArea screen_;
+    RenderTexture* picture_ = nullptr;
+    int reduction_ = 0;
+    bool reachedScreen_ = false;
     std::shared_ptr<RenderTexture> colour_;
     GLuint framebuffer_ = 0;
     GLuint depth_ = 0;

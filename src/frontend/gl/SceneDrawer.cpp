@@ -1,5 +1,7 @@
 #include "frontend/gl/SceneDrawer.h"
 
+#include <algorithm>
+
 #include "frontend/Window.h"
 #include "frontend/gl/GlApi.h"
 #include "platform/ads/AdNetworks.h"
@@ -19,6 +21,16 @@ bool SceneDrawer::init(std::string* error) {
     return ready_;
 }
 
+void SceneDrawer::setRenderScale(float scale) {
+    renderScale_ = std::clamp(scale, kSmallestScale, 1.0f);
+}
+
+void SceneDrawer::onScreen(const GlArea& area) {
+    glViewport(area.x, area.y, area.width, area.height);
+    glScissor(area.x, area.y, area.width, area.height);
+    glEnable(GL_SCISSOR_TEST);
+}
+
 void SceneDrawer::render(Runtime& runtime) {
     if (!ready_) {
         return;
@@ -32,11 +44,16 @@ void SceneDrawer::render(Runtime& runtime) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glViewport(area.x, area.y, area.width, area.height);
-    glScissor(area.x, area.y, area.width, area.height);
-    glEnable(GL_SCISSOR_TEST);
+    const GlArea screen{area.x, area.y, area.width, area.height};
+    onScreen(screen);
 
+    GlGraphicsDevice& device = *postEffects_.device();
+    scene_.begin(device, screen, renderScale_);
+    const float drawnScale = scene_.scale();
+    postEffects_.beginFrame(screen, scene_.picture(), drawnScale);
     renderer_.draw(runtime);
+    // Leaves the window's frame buffer bound, drawing into the game area, for the UI.
+    scene_.end(device, postEffects_.reachedScreen());
     postEffects_.endFrame();
 
     glDisable(GL_DEPTH_TEST);
@@ -54,7 +71,7 @@ void SceneDrawer::render(Runtime& runtime) {
         }
     }
     if (stats_.visible()) {
-        stats_.draw(size, quads_, textures_, ui_);
+        stats_.draw(size, drawnScale, quads_, textures_, ui_);
     }
     quads_.flush();
     glDisable(GL_SCISSOR_TEST);

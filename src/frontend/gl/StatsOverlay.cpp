@@ -23,14 +23,14 @@ void StatsOverlay::record(double seconds) {
     }
 }
 
-void StatsOverlay::draw(const Vec2& size, QuadBatch& quads, TextureLibrary& textures,
-                        UiRenderer& ui) const {
+void StatsOverlay::draw(const Vec2& size, float renderScale, QuadBatch& quads,
+                        TextureLibrary& textures, UiRenderer& ui) const {
     char text[64];
-    std::snprintf(text, sizeof text, "%.2f ms  %.0f fps", average_ * 1000.0,
-                  average_ > 0.0 ? 1.0 / average_ : 0.0);
+    std::snprintf(text, sizeof text, "%.2f ms  %.0f fps  scale %.2f", average_ * 1000.0,
+                  average_ > 0.0 ? 1.0 / average_ : 0.0, static_cast<double>(renderScale));
     const float h = std::max(18.0f, size.y * 0.03f);
     // Bottom left, clear of the game's counters along the top.
-    quads.rect(textures.white().id, {0.0f, 0.0f}, {h * 9.0f, h * 1.5f},
+    quads.rect(textures.white().id, {0.0f, 0.0f}, {h * 13.5f, h * 1.5f},
                Color(0.0f, 0.0f, 0.0f, 0.6f));
     ui.drawText(text, static_cast<int>(h), {h * 0.4f, h * 0.75f}, TextAlignment::Left,
                 Color(0.6f, 1.0f, 0.6f), false);

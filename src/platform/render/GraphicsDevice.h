@@ -61,6 +61,16 @@ class GraphicsDevice : public std::enable_shared_from_this<GraphicsDevice> {
     // Once per frame, after every effect ran: the pool lets go of long unused textures.
     void endFrame() { pool_.endFrame(); }
 
+    // The share of the camera's pixel size that its picture is drawn at (a front end that
+    // draws the world smaller than the screen to keep its frame time): effects size their work
+    // from the picture. 1 unless told.
+    float pictureScale() const { return pictureScale_; }
+    void setPictureScale(float scale) { pictureScale_ = scale; }
+    // How many steps of their quality effects are to give up (0: none, their full quality), for
+    // a front end whose frames miss their time even at its smallest picture.
+    int qualityReduction() const { return qualityReduction_; }
+    void setQualityReduction(int steps) { qualityReduction_ = steps; }
+
   protected:
     // The devices' own storage of pixels, by a handle that is never 0.
     virtual std::uint32_t makePixels(const RenderTexture::Description& description) = 0;
@@ -71,6 +81,8 @@ class GraphicsDevice : public std::enable_shared_from_this<GraphicsDevice> {
 
   private:
     TemporaryTexturePool pool_;
+    float pictureScale_ = 1.0f;
+    int qualityReduction_ = 0;
 };
 
 }  // namespace quorvik

@@ -26,6 +26,9 @@ constexpr const char* kQualityMiddle = "QUALITY_MIDDLE";
 constexpr const char* kQualityLow = "QUALITY_LOW";
 constexpr const char* kUseSmoothness = "USE_SMOOTHNESS";
 
+// What each step of a device's quality reduction leaves of the working size.
+constexpr float kReducedResolution = 0.75f;
+
 }  // namespace
 
 void ScreenSpaceLocalReflection::describe(ClassInfo& c) {
@@ -69,8 +72,21 @@ Vec2 ScreenSpaceLocalReflection::cameraPixels() const {
     return Screen::sizeOf(runtime());
 }
 
+float ScreenSpaceLocalReflection::workingResolution() const {
+    float share = resolution;
+    if (device_ != nullptr) {
+        // The camera's picture may be drawn smaller than the camera, and a device short of
+        // time asks for less: each step of reduction takes a share off the size.
+        share *= device_->pictureScale();
+        for (int i = 0; i < device_->qualityReduction(); ++i) {
+            share *= kReducedResolution;
+        }
+    }
+    return share;
+}
+
 int ScreenSpaceLocalReflection::workingSize(float cameraPixels) const {
-    return std::max(1, static_cast<int>(resolution * cameraPixels));
+    return std::max(1, static_cast<int>(workingResolution() * cameraPixels));
 }
 
 int ScreenSpaceLocalReflection::width() const {
@@ -135,8 +151,18 @@ void ScreenSpaceLocalReflection::UpdateAccumulationTexture() {
     }
 }
 
+ScreenSpaceLocalReflection::Quality ScreenSpaceLocalReflection::qualityInUse() const {
+    const int reduction = device_ != nullptr ? device_->qualityReduction() : 0;
+    const int chosen = static_cast<int>(quality);
+    if (reduction <= 0 || chosen < static_cast<int>(Quality::High) ||
+        chosen > static_cast<int>(Quality::Low)) {
+        return quality;
+    }
+    return static_cast<Quality>(std::min(chosen + reduction, static_cast<int>(Quality::Low)));
+}
+
 void ScreenSpaceLocalReflection::selectQualityKeywords() {
-    switch (quality) {
+    switch (qualityInUse()) {
         case Quality::High:
             material_->enableKeyword(kQualityHigh);
             material_->disableKeyword(kQualityMiddle);

@@ -53,7 +53,9 @@ class ScreenSpaceLocalReflection : public Behaviour, public PostEffect {
     void onDestroyed() override;
 
     // The working size: `resolution` times the camera's pixel size, truncated (at least one
-    // pixel, so that a resolution near 0 still makes valid textures).
+    // pixel, so that a resolution near 0 still makes valid textures). In a frame whose picture
+    // is drawn at a share of the camera's size, or whose device asks for less work, that share
+    // and three quarters for each step of reduction go into the product.
     int width() const;
     int height() const;
     // The accumulation textures, current [0] and previous [1] (empty until the first frame).
@@ -68,7 +70,10 @@ class ScreenSpaceLocalReflection : public Behaviour, public PostEffect {
     void ReleaseTexture(std::shared_ptr<RenderTexture>& texture);
     void UpdateAccumulationTexture();
 
+    float workingResolution() const;
     int workingSize(float cameraPixels) const;
+    // `quality`, lowered by the device's reduction (never below Low).
+    Quality qualityInUse() const;
     Vec2 cameraPixels() const;
     void selectQualityKeywords();
     // One direction of the blur pass drawn with the quad into `target`.
