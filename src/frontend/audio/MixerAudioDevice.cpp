@@ -48,6 +48,11 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(std::string* error) {
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
+    // The mixer stamps a paused channel with the tick count and reads a stamp of 0 as not
+    // paused, so a pause in SDL's first millisecond would be lost.
+    while (SDL_GetTicks() == 0) {
+        SDL_Delay(1);
+    }
     return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(rate, channels));
 }
 
