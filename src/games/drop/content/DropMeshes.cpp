@@ -1,6 +1,7 @@
 #include "drop/content/DropMeshes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
