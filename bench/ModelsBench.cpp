@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "drop/content/DropMeshes.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshCatalog.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Visibility.h"
 #include "platform/runtime/Runtime.h"
@@ -14,12 +14,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/GameContent.h"
 
 namespace quorvik {
 namespace {
 
 std::unique_ptr<Runtime> quietRuntime() {
     Log::setConsoleEnabled(false);
+    GameContent::registerAll();
     return std::make_unique<Runtime>(std::make_unique<FixedClock>());
 }
 
@@ -42,7 +44,7 @@ void BM_VisibilityPass(benchmark::State& state) {
         SceneObject& o = world.create("segment");
         o.transform().setPosition({0, 0, i % 2 == 0 ? 20.0f + i * 0.1f : -20.0f - i * 0.1f});
         o.transform().setEulerAngles({0, i * 30.0f, 0});
-        o.add<MeshRenderer>(MeshCatalog::ringSegment(i % MeshCatalog::kRingSegmentVariants));
+        o.add<MeshRenderer>("ring_segment_" + std::to_string(i % DropMeshes::kRingSegmentVariants));
         o.add<HiddenListener>();
     }
     for (auto _ : state) {

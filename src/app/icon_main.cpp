@@ -6,6 +6,7 @@
 
 #include "frontend/gl/AppIcon.h"
 #include "platform/device/PngFile.h"
+#include "scenes/GameContent.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         std::cerr << "quorvik-icon: the size must be a whole number from 16 to 4096\n";
         return 2;
     }
+    quorvik::GameContent::registerAll();
     std::string error;
     if (!quorvik::PngFile::save(argv[2], quorvik::AppIcon::paint(size), &error)) {
         std::cerr << "quorvik-icon: " << argv[2] << ": " << error << "\n";

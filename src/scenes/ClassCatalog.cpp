@@ -85,6 +85,7 @@
 #include "racer/road/skyFollow.h"
 #include "racer/road/trafficCar.h"
 #include "racer/road/uvscro.h"
+#include "scenes/GameContent.h"
 #include "shared/effects/ScreenSpaceLocalReflection.h"
 #include "shared/rewards/HourlyRewards.h"
 #include "shared/rewards/TimeManager.h"
@@ -104,6 +105,7 @@ namespace quorvik {
 
 void ClassCatalog::registerAll() {
     PlatformClasses::registerAll();
+    GameContent::registerAll();
     Registry& r = Registry::shared();
     r.of<GameData>();
     r.of<AdProbe>();

@@ -15,7 +15,6 @@
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/MeshCatalog.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/TestRuntime.h"
 
@@ -72,7 +71,7 @@ TEST_P(StartRollTest, EveryRingHasAGapButTheFirstWhichStaysSolid) {
                 EXPECT_EQ(edgeShown(*s), !isGap(*s));
                 // One variant for the whole set.
                 EXPECT_EQ(s->object().get<MeshRenderer>()->mesh(),
-                          MeshCatalog::ringSegment(variant));
+                          "ring_segment_" + std::to_string(variant));
             }
         }
     }

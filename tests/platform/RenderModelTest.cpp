@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "platform/content/ContentCatalog.h"
+#include "platform/content/MeshShapes.h"
 #include "platform/core/Registry.h"
 #include "platform/device/Device.h"
 #include "platform/math/Mat4.h"
@@ -149,10 +151,13 @@ TEST_F(RenderModelTest, WorldBoundsHoldTheTurnedAndScaledMesh) {
     SceneObject& segment = world().create("segment", &holder);
     segment.transform().setLocalPosition({0, 4, 0});
     segment.transform().setLocalEulerAngles({0, 0, 30});
-    const auto bounds = segment.add<MeshRenderer>(MeshCatalog::ringSegment(2)).worldBounds();
+    // A mesh whose box lies off its origin, as a ring segment's does.
+    ContentCatalog::shared().addMesh("test_offset_slab", {{-0.5f, -0.1f, 1.0f}, {0.5f, 0.1f, 2.0f}},
+                                     MeshShapes::box);
+    const auto bounds = segment.add<MeshRenderer>("test_offset_slab").worldBounds();
     ASSERT_TRUE(bounds.has_value());
 
-    const auto local = *MeshCatalog::bounds(MeshCatalog::ringSegment(2));
+    const auto local = *MeshCatalog::bounds("test_offset_slab");
     const Vec3 first = segment.transform().transformPoint(local.corners()[0]);
     Bounds expected{first, first};
     for (const Vec3& corner : local.corners()) {

@@ -297,7 +297,7 @@ TEST_F(SceneFileTest, PlacementsOverrideTransformNameAndFieldsAndShareSceneMater
           "root:\n  name: Lamp\n  position: [1, 1, 1]\n"
           "  components:\n    - Linker: {count: 1}\n"
           "  children:\n    - name: Bulb\n"
-          "      components:\n        - MeshRenderer: {mesh: banana, materials: [Glass, Shade]}\n"
+          "      components:\n        - MeshRenderer: {mesh: sphere, materials: [Glass, Shade]}\n"
           "        - Linker: {count: 2}\n");
     ASSERT_EQ(build("materials:\n  Shade: {shader: glow, colors: {_GlowColor: [0, 0, 1]}, "
                     "smoothness: 0.5}\n"

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "frontend/audio/ClipSynthesizer.h"
+#include "platform/content/ContentCatalog.h"
 
 namespace quorvik {
 
@@ -57,7 +57,7 @@ std::vector<std::pair<std::string, ClipBank::Samples>> ClipBank::collect() {
 
 ClipBank::Samples ClipBank::synthesize(const std::string& name, float seconds, int rate,
                                        int channels) {
-    const std::vector<float> mono = ClipSynthesizer::synthesize(name, seconds, rate);
+    const std::vector<float> mono = ContentCatalog::shared().synthesize(name, seconds, rate);
     Samples samples(mono.size() * static_cast<std::size_t>(channels) * sizeof(std::int16_t));
     auto* out = reinterpret_cast<std::int16_t*>(samples.data());
     for (std::size_t i = 0; i < mono.size(); ++i) {

@@ -9,8 +9,8 @@
 #include <optional>
 #include <utility>
 
-#include "frontend/audio/ClipSynthesizer.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/content/ContentCatalog.h"
 #include "platform/core/Log.h"
 
 namespace quorvik {
@@ -79,7 +79,7 @@ Mix_Chunk* MixerAudioDevice::chunkFor(const AudioClip& clip) {
     if (clips_.isMaking(clip.name())) {
         return nullptr;
     }
-    if (!ClipSynthesizer::knows(clip.name())) {
+    if (!ContentCatalog::shared().hasClip(clip.name())) {
         Log::warningf("No sound is made for clip \"{}\"; it plays a plain blip", clip.name());
     }
     std::optional<ClipBank::Samples> samples = clips_.make(clip.name(), clip.length());

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "frontend/gl/QuadBatch.h"
-#include "frontend/gl/TextureFactory.h"
 #include "frontend/gl/TextureLibrary.h"
 #include "frontend/gl/UiRenderer.h"
 
@@ -25,9 +24,7 @@ bool AdOverlay::isOnAd(const Vec2& point, const Vec2& size) {
 
 void AdOverlay::draw(const ShowingAd& ad, const Vec2& size, QuadBatch& quads,
                      TextureLibrary& textures, UiRenderer& ui) const {
-    const std::size_t pick =
-        std::hash<std::string>{}(ad.network + ad.kind) % TextureFactory::kHouseAds;
-    const GlTexture& poster = textures.get("house_ad_" + std::to_string(pick));
+    const GlTexture& poster = textures.poster(std::hash<std::string>{}(ad.network + ad.kind));
     quads.rect(poster.id, {0, 0}, size, Color(0.75f, 0.75f, 0.75f, 1.0f));
     quads.rect(textures.white().id, {0, size.y * 0.62f}, {size.x, size.y * 0.8f},
                Color(0.0f, 0.0f, 0.0f, 0.35f));

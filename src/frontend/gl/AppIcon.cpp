@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/gl/TextureFactory.h"
+#include "platform/content/ContentCatalog.h"
 
 namespace quorvik {
 
@@ -30,7 +30,8 @@ float sample(const Picture& picture, float x, float y, int channel) {
 
 CapturedImage AppIcon::paint(int size) {
     CapturedImage icon;
-    const auto picture = TextureFactory::paint(kPicture);
+    const ContentCatalog& catalog = ContentCatalog::shared();
+    const auto picture = catalog.paint(catalog.iconPicture());
     if (size <= 0 || !picture || picture->width <= 0 || picture->height <= 0) {
         return icon;
     }

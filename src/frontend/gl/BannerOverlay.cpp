@@ -5,7 +5,6 @@
 #include <string>
 
 #include "frontend/gl/QuadBatch.h"
-#include "frontend/gl/TextureFactory.h"
 #include "frontend/gl/TextureLibrary.h"
 #include "frontend/gl/UiRenderer.h"
 
@@ -47,10 +46,9 @@ void BannerOverlay::draw(const std::vector<AdSlotInfo>& banners, const Vec2& siz
     for (const AdSlotInfo& banner : banners) {
         const Place p = placeOf(banner, size);
         const Vec2 extent = p.max - p.min;
-        const std::size_t pick =
-            std::hash<std::string>{}(banner.network + banner.size) % TextureFactory::kHouseAds;
-        quads.rect(textures.get("house_ad_" + std::to_string(pick)).id, p.min, p.max,
-                   Color(0.55f, 0.55f, 0.6f, 1.0f));
+        const GlTexture& poster =
+            textures.poster(std::hash<std::string>{}(banner.network + banner.size));
+        quads.rect(poster.id, p.min, p.max, Color(0.55f, 0.55f, 0.6f, 1.0f));
         // A thin frame, so that a banner reads as a banner over any scene.
         const float edge = std::max(1.0f, 3.0f * unit);
         const Color frame(1.0f, 1.0f, 1.0f, 0.7f);

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "frontend/gl/GlApi.h"
-#include "frontend/gl/MeshData.h"
+#include "platform/content/MeshData.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Mat4.h"
 

@@ -1,8 +1,7 @@
 #include "frontend/gl/MeshLibrary.h"
 
-#include "frontend/gl/MeshBuilder.h"
+#include "platform/content/ContentCatalog.h"
 #include "platform/core/Log.h"
-#include "platform/render/MeshCatalog.h"
 
 namespace quorvik {
 
@@ -10,13 +9,14 @@ const MeshLibrary::Versions* MeshLibrary::get(const std::string& name) {
     auto it = meshes_.find(name);
     if (it == meshes_.end()) {
         std::optional<Versions> built;
-        if (!MeshCatalog::has(name)) {
+        const ContentCatalog::MeshEntry* entry = ContentCatalog::shared().mesh(name);
+        if (entry == nullptr) {
             // Not a mesh at all: renderers of it draw nothing, as for an empty name.
-        } else if (auto data = MeshBuilder::build(name)) {
+        } else if (entry->make) {
             built.emplace();
-            built->full = std::make_unique<GlMesh>(*data);
-            if (auto coarse = MeshBuilder::buildCoarse(name)) {
-                built->coarse = std::make_unique<GlMesh>(*coarse);
+            built->full = std::make_unique<GlMesh>(entry->make());
+            if (entry->makeCoarse) {
+                built->coarse = std::make_unique<GlMesh>(entry->makeCoarse());
             }
         } else {
             Log::warningf("The front end cannot build mesh \"{}\"; renderers of it draw nothing",

@@ -9,7 +9,7 @@
 
 namespace quorvik {
 
-// The mesh catalogue's meshes on the GPU, found by name, each built and uploaded once, when it
+// The content catalogue's meshes on the GPU, found by name, each built and uploaded once, when it
 // is first asked for: a scene pays only for the meshes it shows, and the first frame does not
 // wait for the rest.
 class MeshLibrary {
@@ -20,7 +20,7 @@ class MeshLibrary {
     };
 
     // The mesh named `name`; nullptr for a name that is not in the catalogue, or that the
-    // builders cannot build (a warning says so once).
+    // catalogue has no builder for (a warning says so once).
     const Versions* get(const std::string& name);
 
   private:

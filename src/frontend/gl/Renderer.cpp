@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frontend/gl/PostEffectStage.h"
+#include "platform/content/ContentCatalog.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -83,10 +84,10 @@ float span(float x) {
     return max(abs(dFdx(x)), abs(dFdy(x)));
 }
 #ifdef STRIPES
-// The "stripes" picture worked out here (TextureFactory::stripes paints the same): two soft
+// A diagonal-stripes picture worked out here (its builder paints the same): two soft
 // bright bands per repeat along the diagonal, over a mid grey. Where a pixel spans much of a
 // band the bands fade to their average, as the picture's smaller copies do.
-float stripes(vec2 at) {
+float diagonalStripes(vec2 at) {
     float q = at.x + at.y;
     float sharp = 0.45 + 0.55 * smoothstep(0.55, 0.8, 0.5 + 0.5 * sin(12.566371 * q));
     return mix(0.662, sharp, clamp((0.4 - span(q)) / 0.3, 0.0, 1.0));
@@ -134,7 +135,7 @@ vec4 slicedTexture() {
 }
 #endif
 #ifdef GLOW_BAND
-// The "glow_gradient" picture worked out here (TextureFactory::glowGradient paints the same): a
+// A glow-band picture worked out here (its builder paints the same): a
 // bright band across the middle of each repeat. A pixel that spans part of a repeat sees the
 // band widened and dimmed as much as averaging it over the pixel would, and one that spans
 // most of it sees the average.
@@ -154,7 +155,7 @@ void main() {
     vec4 base = uColor * vec4(vec3(min(vShade, 1.0)), 1.0);
 #ifdef MAIN_TEX
 #ifdef STRIPES
-    vec4 mainTex = vec4(vec3(stripes(vUv * uMainScale + uMainOffset)), 1.0);
+    vec4 mainTex = vec4(vec3(diagonalStripes(vUv * uMainScale + uMainOffset)), 1.0);
 #elif defined(SLICED)
     vec4 mainTex = slicedTexture();
 #else
@@ -521,6 +522,16 @@ Renderer::NearFade Renderer::nearFadeOf(const Bounds& bounds, const Vec3& eye, c
     return centre + reach < fadeStart ? NearFade::Gone : NearFade::Fading;
 }
 
+namespace {
+
+using Pattern = ContentCatalog::Pattern;
+
+Pattern patternOf(const std::string& picture) {
+    return ContentCatalog::shared().pattern(picture);
+}
+
+}  // namespace
+
 int Renderer::featuresOf(const Material& material, const Lighting& lighting) const {
     int features = 0;
     if (material.shader() == "glow") {
@@ -528,12 +539,15 @@ int Renderer::featuresOf(const Material& material, const Lighting& lighting) con
     }
     const std::string& main = material.texture(Material::kMainTexture);
     if (!main.empty()) {
-        features |= kMainTex | (computedPictures_ && main == "stripes" ? kStripes : 0) |
-                    (uiFace(material) != nullptr ? kSliced : 0);
+        features |=
+            kMainTex |
+            (computedPictures_ && patternOf(main) == Pattern::DiagonalStripes ? kStripes : 0) |
+            (uiFace(material) != nullptr ? kSliced : 0);
     }
     const std::string& glow = material.texture("_GlowTex");
     if ((features & kGlow) != 0 && !glow.empty()) {
-        features |= kGlowTex | (computedPictures_ && glow == "glow_gradient" ? kGlowBand : 0);
+        features |=
+            kGlowTex | (computedPictures_ && patternOf(glow) == Pattern::GlowBand ? kGlowBand : 0);
     }
     if (lighting.fog) {
         features |= kFog;

@@ -42,7 +42,7 @@ class Renderer {
     void draw(Runtime& runtime);
     // Cameras with post effects draw through `stage` (nullptr: every camera to the screen).
     void setPostEffects(PostEffectStage* stage) { postEffects_ = stage; }
-    // Whether pictures the shader can work out itself (the tube's stripes and glow band) are
+    // Whether pictures the shader can work out itself (diagonal stripes, a glow band) are
     // worked out per pixel, as they are by default, or read from their textures like the rest.
     void setComputedPictures(bool on) { computedPictures_ = on; }
     // Mesh renderers drawn in the last frame (after culling).

@@ -1,6 +1,6 @@
 #include "frontend/gl/TextureLibrary.h"
 
-#include "frontend/gl/TextureFactory.h"
+#include "platform/content/ContentCatalog.h"
 #include "platform/core/Log.h"
 
 namespace quorvik {
@@ -26,7 +26,7 @@ const GlTexture& TextureLibrary::get(std::string_view name) {
         return it->second;
     }
     if (!unknown_.contains(name)) {
-        if (auto picture = TextureFactory::paint(name)) {
+        if (auto picture = ContentCatalog::shared().paint(name)) {
             // Pictures with a kept border are UI faces; everything else may tile on a surface.
             return textures_[std::string(name)] = upload(*picture, picture->border == 0);
         }
@@ -34,6 +34,14 @@ const GlTexture& TextureLibrary::get(std::string_view name) {
         Log::warningf("No picture named \"{}\"; it is drawn plain white", name);
     }
     return white_;
+}
+
+const GlTexture& TextureLibrary::poster(std::size_t number) {
+    const std::vector<std::string>& posters = ContentCatalog::shared().adPosters();
+    if (posters.empty()) {
+        return white_;
+    }
+    return get(posters[number % posters.size()]);
 }
 
 GlTexture TextureLibrary::upload(const Picture& picture, bool repeat) {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "frontend/gl/GlApi.h"
-#include "frontend/gl/Picture.h"
+#include "platform/content/Picture.h"
 
 namespace quorvik {
 
@@ -18,7 +19,7 @@ struct GlTexture {
     int border = 0;
 };
 
-// The texture factory's pictures on the GPU, found by name, each painted and uploaded once, when
+// The content catalogue's pictures on the GPU, found by name, each painted and uploaded once, when
 // it is first asked for: a scene pays only for the pictures it shows, and the first frame comes
 // without waiting for the rest (uploading one costs a software renderer more than painting it).
 class TextureLibrary {
@@ -33,6 +34,9 @@ class TextureLibrary {
     // The texture named `name`; a plain white one for an unknown name (logged once per name).
     const GlTexture& get(std::string_view name);
     const GlTexture& white() const { return white_; }
+    // One of the pictures a test ad shows, picked by `number` (any number picks one); plain
+    // white when the catalogue names none.
+    const GlTexture& poster(std::size_t number);
 
     static GlTexture upload(const Picture& picture, bool repeat);
     static void release(GlTexture& texture);

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "frontend/audio/ClipSynthesizer.h"
+#include "platform/content/ContentCatalog.h"
+#include "scenes/GameContent.h"
 
 namespace quorvik {
 namespace {
@@ -17,33 +18,38 @@ float peak(const std::vector<float>& samples) {
     return p;
 }
 
+std::vector<float> clip(const std::string& name, float seconds, int rate) {
+    GameContent::registerAll();
+    return ContentCatalog::shared().synthesize(name, seconds, rate);
+}
+
 // Every clip the games name is as long as the clip says, audible, and never clips; a clip
 // without a sound of its own still makes one.
-TEST(ClipSynthesizer, MakesAudibleClipsOfTheirLength) {
+TEST(ClipSamples, MakesAudibleClipsOfTheirLength) {
     constexpr int kRate = 8000;
     for (const std::string name : {"click", "banana", "coin", "pickup", "power", "move", "crash",
                                    "boost", "ring", "power_loop", "music", "no such clip"}) {
         const float seconds = name == "music" ? 4.0f : 0.5f;
-        const std::vector<float> samples = ClipSynthesizer::synthesize(name, seconds, kRate);
+        const std::vector<float> samples = clip(name, seconds, kRate);
         EXPECT_EQ(samples.size(), static_cast<std::size_t>(seconds * kRate)) << name;
         EXPECT_GT(peak(samples), 0.05f) << name;
         EXPECT_LE(peak(samples), 1.0f) << name;
-        EXPECT_EQ(ClipSynthesizer::knows(name), name != "no such clip");
+        EXPECT_EQ(ContentCatalog::shared().hasClip(name), name != "no such clip");
     }
 }
 
 // Sound effects fade out at their end, so that stopping on the last sample makes no click.
-TEST(ClipSynthesizer, EffectsEndInSilence) {
-    const std::vector<float> crash = ClipSynthesizer::synthesize("crash", 0.5f, 8000);
+TEST(ClipSamples, EffectsEndInSilence) {
+    const std::vector<float> crash = clip("crash", 0.5f, 8000);
     EXPECT_LT(std::abs(crash.back()), 0.01f);
 }
 
 // The loops (the engine and power mode's hum) join their last sample to their first as smoothly
 // as any two neighbours inside them, so a held loop never ticks at its seam.
-TEST(ClipSynthesizer, LoopsHaveNoSeam) {
+TEST(ClipSamples, LoopsHaveNoSeam) {
     constexpr int kRate = 8000;
     for (const std::string name : {"boost", "power_loop"}) {
-        const std::vector<float> s = ClipSynthesizer::synthesize(name, 1.0f, kRate);
+        const std::vector<float> s = clip(name, 1.0f, kRate);
         float step = 0.0f;
         for (std::size_t i = 1; i < s.size(); ++i) {
             step = std::max(step, std::abs(s[i] - s[i - 1]));

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <string>
 
-#include "frontend/gl/MeshBuilder.h"
-#include "platform/render/MeshCatalog.h"
+#include "drop/content/DropMeshes.h"
+#include "platform/content/ContentCatalog.h"
+#include "scenes/GameContent.h"
 
 namespace quorvik {
 namespace {
@@ -30,20 +32,24 @@ bool finite(const MeshVertex& v) {
 // of its box would vanish while part of it still shows.
 TEST(MeshBounds, BuiltMeshesAreFiniteAndTheDropGamesLieWithinTheirBoxes) {
     constexpr float kRounding = 1e-4f;
+    GameContent::registerAll();
+    const ContentCatalog& catalog = ContentCatalog::shared();
     int boxed = 0;
-    for (const std::string& name : MeshCatalog::names()) {
-        const auto box = MeshCatalog::bounds(name);
-        ASSERT_TRUE(box.has_value()) << name;
+    for (const std::string& name : catalog.meshNames()) {
+        const ContentCatalog::MeshEntry* entry = catalog.mesh(name);
+        ASSERT_NE(entry, nullptr) << name;
+        const Bounds* box = &entry->bounds;
         const Bounds tolerant =
             Bounds::around(box->center(), box->size() * 0.5f + Vec3::one() * kRounding);
         const bool checkBox = fadesInItsScene(name);
         boxed += checkBox ? 1 : 0;
         for (const bool coarse : {false, true}) {
-            const auto mesh = coarse ? MeshBuilder::buildCoarse(name) : MeshBuilder::build(name);
-            if (!mesh) {
+            const ContentCatalog::MeshMaker& make = coarse ? entry->makeCoarse : entry->make;
+            if (!make) {
                 EXPECT_TRUE(coarse) << name << " is not built";
                 continue;
             }
+            const std::optional<MeshData> mesh = make();
             const char* which = coarse ? " (coarse)" : "";
             EXPECT_TRUE(std::all_of(mesh->vertices.begin(), mesh->vertices.end(), finite))
                 << name << which;
@@ -54,7 +60,7 @@ TEST(MeshBounds, BuiltMeshesAreFiniteAndTheDropGamesLieWithinTheirBoxes) {
                 << name << which << " pokes out of its box";
         }
     }
-    EXPECT_EQ(boxed, 8 + 3 * MeshCatalog::kRingSegmentVariants);
+    EXPECT_EQ(boxed, 8 + 3 * DropMeshes::kRingSegmentVariants);
 }
 
 }  // namespace

@@ -1,19 +1,16 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
-#include "frontend/gl/MeshData.h"
+#include "platform/content/MeshData.h"
 
 namespace quorvik {
 
 // The racer's meshes: the six bikes with their riders, the traffic vehicles, street lights,
-// trees, coins and pickups, each to the size the mesh catalogue gives it. Vehicles face +z and
-// stand on y = 0; darker shades draw tyres and glass, shades above 1 draw lamps that glow.
+// trees, coins and pickups, each to the size its catalogue entry gives it (RacerContent). Vehicles
+// face +z and stand on y = 0; darker shades draw tyres and glass, shades above 1 draw lamps that
+// glow.
 class RoadMeshes {
   public:
-    // The mesh named `name`, or nothing for a name that is not a racer mesh.
-    static std::optional<MeshData> build(std::string_view name);
+    static constexpr int kBikes = 6;
 
     static MeshData bike(int look);
     static MeshData car();

@@ -1,9 +1,9 @@
-#include "frontend/gl/RoadMeshes.h"
+#include "racer/content/RoadMeshes.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "frontend/gl/MeshBuilder.h"
+#include "platform/content/MeshShapes.h"
 
 namespace quorvik {
 
@@ -17,30 +17,29 @@ constexpr float kLamp = 3.0f;
 constexpr float kSkin = 0.8f;
 
 void box(MeshData& m, Vec3 centre, Vec3 half, float shade = 1.0f) {
-    MeshBuilder::addBox(m, centre, half, shade);
+    MeshShapes::addBox(m, centre, half, shade);
 }
 
 // A wheel turning about x.
 void wheel(MeshData& m, Vec3 centre, float radius, float halfWidth) {
-    MeshBuilder::addCylinder(m, centre - Vec3{halfWidth, 0, 0}, centre + Vec3{halfWidth, 0, 0},
-                             radius, 14, kTyre);
-    MeshBuilder::addCylinder(m, centre - Vec3{halfWidth + 0.01f, 0, 0},
-                             centre + Vec3{halfWidth + 0.01f, 0, 0}, radius * 0.45f, 10, kTrim);
+    MeshShapes::addCylinder(m, centre - Vec3{halfWidth, 0, 0}, centre + Vec3{halfWidth, 0, 0},
+                            radius, 14, kTyre);
+    MeshShapes::addCylinder(m, centre - Vec3{halfWidth + 0.01f, 0, 0},
+                            centre + Vec3{halfWidth + 0.01f, 0, 0}, radius * 0.45f, 10, kTrim);
 }
 
 // A rider sitting at `seat`, leaning forward by `lean` (0 upright, 1 tucked in).
 void rider(MeshData& m, Vec3 seat, float lean, float suitShade) {
     const Vec3 shoulders = seat + Vec3{0, 0.62f - 0.22f * lean, 0.18f + 0.3f * lean};
-    MeshBuilder::addCylinder(m, seat + Vec3{0, 0.05f, 0}, shoulders, 0.17f, 10, suitShade);
-    MeshBuilder::addSphere(m, shoulders + Vec3{0, 0.24f, 0.06f}, 0.17f, 8, 12, 0.3f);
-    MeshBuilder::addSphere(m, shoulders + Vec3{0, 0.25f, 0.15f}, 0.12f, 6, 10, kGlass);
+    MeshShapes::addCylinder(m, seat + Vec3{0, 0.05f, 0}, shoulders, 0.17f, 10, suitShade);
+    MeshShapes::addSphere(m, shoulders + Vec3{0, 0.24f, 0.06f}, 0.17f, 8, 12, 0.3f);
+    MeshShapes::addSphere(m, shoulders + Vec3{0, 0.25f, 0.15f}, 0.12f, 6, 10, kGlass);
     for (float side : {-1.0f, 1.0f}) {
         const Vec3 hand = seat + Vec3{0.22f * side, 0.45f - 0.1f * lean, 0.62f};
-        MeshBuilder::addCylinder(m, shoulders + Vec3{0.16f * side, 0, 0}, hand, 0.06f, 6,
-                                 suitShade);
+        MeshShapes::addCylinder(m, shoulders + Vec3{0.16f * side, 0, 0}, hand, 0.06f, 6, suitShade);
         const Vec3 knee = seat + Vec3{0.2f * side, 0.05f, 0.35f};
-        MeshBuilder::addCylinder(m, seat + Vec3{0.12f * side, 0, 0}, knee, 0.08f, 6, suitShade);
-        MeshBuilder::addCylinder(m, knee, knee + Vec3{0, -0.35f, -0.1f}, 0.07f, 6, 0.3f);
+        MeshShapes::addCylinder(m, seat + Vec3{0.12f * side, 0, 0}, knee, 0.08f, 6, suitShade);
+        MeshShapes::addCylinder(m, knee, knee + Vec3{0, -0.35f, -0.1f}, 0.07f, 6, 0.3f);
     }
 }
 
@@ -69,33 +68,6 @@ void vehicleShell(MeshData& m, float halfWidth, float length, float bodyHeight, 
 
 }  // namespace
 
-std::optional<MeshData> RoadMeshes::build(std::string_view name) {
-    static constexpr std::string_view kBike = "bike_";
-    if (name.starts_with(kBike) && name.size() == kBike.size() + 1 && name.back() >= '0' &&
-        name.back() <= '5') {
-        return bike(name.back() - '0');
-    }
-    if (name == "car")
-        return car();
-    if (name == "van")
-        return van();
-    if (name == "truck")
-        return truck();
-    if (name == "bus")
-        return bus();
-    if (name == "street_light")
-        return streetLight();
-    if (name == "tree")
-        return tree();
-    if (name == "coin")
-        return coin();
-    if (name == "magnet")
-        return magnet();
-    if (name == "nitrous")
-        return nitrous();
-    return std::nullopt;
-}
-
 MeshData RoadMeshes::bike(int look) {
     // Each look differs in its wheels, its bodywork and how its rider sits; all about 0.8
     // wide, 1.5 high and 2.2 long.
@@ -109,31 +81,31 @@ MeshData RoadMeshes::bike(int look) {
         case 1:  // a naked street bike: tank, exposed engine, round lamp
             box(m, {0, 0.72f, 0.15f}, {0.2f, 0.14f, 0.32f});
             box(m, {0, 0.45f, 0.05f}, {0.18f, 0.14f, 0.25f}, kTrim);
-            MeshBuilder::addSphere(m, {0, 0.95f, 0.72f}, 0.11f, 6, 10, kLamp);
-            MeshBuilder::addCylinder(m, {0, 0.35f, 0.75f}, {0, 1.0f, 0.62f}, 0.04f, 6, kTrim);
+            MeshShapes::addSphere(m, {0, 0.95f, 0.72f}, 0.11f, 6, 10, kLamp);
+            MeshShapes::addCylinder(m, {0, 0.35f, 0.75f}, {0, 1.0f, 0.62f}, 0.04f, 6, kTrim);
             rider(m, seat, 0.4f, 0.35f);
             break;
         case 2:  // an off-road bike: tall, thin, high mudguards
             box(m, {0, 0.85f, 0.1f}, {0.13f, 0.12f, 0.35f});
             box(m, {0, 0.82f, 0.85f}, {0.09f, 0.03f, 0.25f});
             box(m, {0, 0.8f, -0.85f}, {0.09f, 0.04f, 0.3f});
-            MeshBuilder::addCylinder(m, {0, 0.4f, 0.78f}, {0, 1.1f, 0.55f}, 0.04f, 6, kTrim);
+            MeshShapes::addCylinder(m, {0, 0.4f, 0.78f}, {0, 1.1f, 0.55f}, 0.04f, 6, kTrim);
             rider(m, seat + Vec3{0, 0.12f, 0}, 0.2f, 0.9f);
             break;
         case 3:  // a scooter: a step-through shell and a front shield
             box(m, {0, 0.42f, -0.35f}, {0.24f, 0.2f, 0.5f});
             box(m, {0, 0.3f, 0.25f}, {0.2f, 0.06f, 0.3f});
             box(m, {0, 0.75f, 0.62f}, {0.24f, 0.4f, 0.07f});
-            MeshBuilder::addSphere(m, {0, 1.05f, 0.7f}, 0.09f, 6, 10, kLamp);
+            MeshShapes::addSphere(m, {0, 1.05f, 0.7f}, 0.09f, 6, 10, kLamp);
             rider(m, seat + Vec3{0, -0.1f, -0.05f}, 0.0f, 0.6f);
             break;
         case 4:  // a cruiser: long, low, wide rear tyre and swept bars
             box(m, {0, 0.62f, 0.1f}, {0.22f, 0.12f, 0.4f});
             box(m, {0, 0.45f, -0.1f}, {0.2f, 0.1f, 0.3f}, kTrim);
-            MeshBuilder::addCylinder(m, {0, 0.35f, 0.78f}, {0, 1.05f, 0.45f}, 0.05f, 6, kTrim);
-            MeshBuilder::addCylinder(m, {-0.35f, 1.05f, 0.4f}, {0.35f, 1.05f, 0.4f}, 0.03f, 6,
-                                     kTrim);
-            MeshBuilder::addSphere(m, {0, 0.85f, 0.68f}, 0.13f, 6, 10, kLamp);
+            MeshShapes::addCylinder(m, {0, 0.35f, 0.78f}, {0, 1.05f, 0.45f}, 0.05f, 6, kTrim);
+            MeshShapes::addCylinder(m, {-0.35f, 1.05f, 0.4f}, {0.35f, 1.05f, 0.4f}, 0.03f, 6,
+                                    kTrim);
+            MeshShapes::addSphere(m, {0, 0.85f, 0.68f}, 0.13f, 6, 10, kLamp);
             rider(m, seat + Vec3{0, -0.15f, -0.1f}, 0.0f, 0.3f);
             break;
         case 5:  // a track bike: sharp fairing, tail hump, rider tucked flat
@@ -207,8 +179,8 @@ MeshData RoadMeshes::bus() {
 MeshData RoadMeshes::streetLight() {
     // A pole at the origin, 7 high, with an arm reaching 2 towards +x and a glowing lamp.
     MeshData m;
-    MeshBuilder::addCylinder(m, {0, 0, 0}, {0, 7.0f, 0}, 0.12f, 8, kTrim);
-    MeshBuilder::addCylinder(m, {0, 6.9f, 0}, {2.0f, 7.05f, 0}, 0.07f, 6, kTrim);
+    MeshShapes::addCylinder(m, {0, 0, 0}, {0, 7.0f, 0}, 0.12f, 8, kTrim);
+    MeshShapes::addCylinder(m, {0, 6.9f, 0}, {2.0f, 7.05f, 0}, 0.07f, 6, kTrim);
     box(m, {1.9f, 6.95f, 0}, {0.35f, 0.1f, 0.2f}, kTrim);
     box(m, {1.9f, 6.83f, 0}, {0.3f, 0.04f, 0.16f}, kLamp * 2.0f);
     return m;
@@ -217,17 +189,17 @@ MeshData RoadMeshes::streetLight() {
 MeshData RoadMeshes::tree() {
     // A trunk and two cones of leaves, 3 high from the ground.
     MeshData m;
-    MeshBuilder::addCylinder(m, {0, 0, 0}, {0, 1.0f, 0}, 0.12f, 6, 0.35f);
-    MeshBuilder::addCone(m, {0, 0.7f, 0}, {0, 2.2f, 0}, 0.6f, 10, 0.8f);
-    MeshBuilder::addCone(m, {0, 1.5f, 0}, {0, 3.0f, 0}, 0.45f, 10, 1.0f);
+    MeshShapes::addCylinder(m, {0, 0, 0}, {0, 1.0f, 0}, 0.12f, 6, 0.35f);
+    MeshShapes::addCone(m, {0, 0.7f, 0}, {0, 2.2f, 0}, 0.6f, 10, 0.8f);
+    MeshShapes::addCone(m, {0, 1.5f, 0}, {0, 3.0f, 0}, 0.45f, 10, 1.0f);
     return m;
 }
 
 MeshData RoadMeshes::coin() {
     // A disc 1 across in the xy plane, with a raised rim and a bright face.
     MeshData m;
-    MeshBuilder::addCylinder(m, {0, 0, -0.06f}, {0, 0, 0.06f}, 0.5f, 24, 1.0f);
-    MeshBuilder::addCylinder(m, {0, 0, -0.065f}, {0, 0, 0.065f}, 0.34f, 24, 1.5f);
+    MeshShapes::addCylinder(m, {0, 0, -0.06f}, {0, 0, 0.06f}, 0.5f, 24, 1.0f);
+    MeshShapes::addCylinder(m, {0, 0, -0.065f}, {0, 0, 0.065f}, 0.34f, 24, 1.5f);
     return m;
 }
 
@@ -238,13 +210,13 @@ MeshData RoadMeshes::magnet() {
     for (int i = 0; i < kSteps; ++i) {
         const float a0 = kPi * static_cast<float>(i) / kSteps;
         const float a1 = kPi * static_cast<float>(i + 1) / kSteps;
-        MeshBuilder::addCylinder(m, {0.32f * std::cos(a0), 0.1f + 0.32f * std::sin(a0), 0},
-                                 {0.32f * std::cos(a1), 0.1f + 0.32f * std::sin(a1), 0}, 0.12f, 8);
+        MeshShapes::addCylinder(m, {0.32f * std::cos(a0), 0.1f + 0.32f * std::sin(a0), 0},
+                                {0.32f * std::cos(a1), 0.1f + 0.32f * std::sin(a1), 0}, 0.12f, 8);
     }
     for (float side : {-1.0f, 1.0f}) {
-        MeshBuilder::addCylinder(m, {0.32f * side, 0.1f, 0}, {0.32f * side, -0.25f, 0}, 0.12f, 8);
-        MeshBuilder::addCylinder(m, {0.32f * side, -0.25f, 0}, {0.32f * side, -0.45f, 0}, 0.125f, 8,
-                                 2.2f);
+        MeshShapes::addCylinder(m, {0.32f * side, 0.1f, 0}, {0.32f * side, -0.25f, 0}, 0.12f, 8);
+        MeshShapes::addCylinder(m, {0.32f * side, -0.25f, 0}, {0.32f * side, -0.45f, 0}, 0.125f, 8,
+                                2.2f);
     }
     return m;
 }
@@ -252,10 +224,10 @@ MeshData RoadMeshes::magnet() {
 MeshData RoadMeshes::nitrous() {
     // A nitrous bottle: body, shoulder, valve, 1 high, centred.
     MeshData m;
-    MeshBuilder::addCylinder(m, {0, -0.5f, 0}, {0, 0.2f, 0}, 0.22f, 16);
-    MeshBuilder::addCone(m, {0, 0.2f, 0}, {0, 0.42f, 0}, 0.22f, 16, 1.0f);
-    MeshBuilder::addCylinder(m, {0, 0.3f, 0}, {0, 0.5f, 0}, 0.06f, 8, kTrim);
-    MeshBuilder::addCylinder(m, {0, -0.15f, 0}, {0, 0.0f, 0}, 0.225f, 16, 2.2f);
+    MeshShapes::addCylinder(m, {0, -0.5f, 0}, {0, 0.2f, 0}, 0.22f, 16);
+    MeshShapes::addCone(m, {0, 0.2f, 0}, {0, 0.42f, 0}, 0.22f, 16, 1.0f);
+    MeshShapes::addCylinder(m, {0, 0.3f, 0}, {0, 0.5f, 0}, 0.06f, 8, kTrim);
+    MeshShapes::addCylinder(m, {0, -0.15f, 0}, {0, 0.0f, 0}, 0.225f, 16, 2.2f);
     return m;
 }
 

@@ -1,36 +1,29 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
-#include "frontend/gl/MeshData.h"
-#include "platform/math/Vec2.h"
+#include "platform/content/MeshData.h"
 #include "platform/math/Vec3.h"
 
 namespace quorvik {
 
-// Builds the meshes of the catalogue procedurally, each to the size the catalogue gives it,
-// and the small shapes they are made of.
-class MeshBuilder {
+// The general meshes (each to the size the platform's catalogue entry gives it) and the small
+// shapes every procedural mesh is made of.
+class MeshShapes {
   public:
-    // The mesh named `name`, or nothing for a name the builder does not know.
-    static std::optional<MeshData> build(std::string_view name);
-    // A lighter version of `name` for far away, or nothing where the mesh is light already.
-    static std::optional<MeshData> buildCoarse(std::string_view name);
-
+    // 1 x 1 in the xy plane, facing -z.
     static MeshData quad();
+    // 10 x 10 in the xz plane, facing +y.
     static MeshData plane();
     static MeshData box();
     static MeshData sphere();
+    // Diameter 1, 2 high along y.
     static MeshData cylinder();
+    // Open at both ends: diameter 1, 1 high along y.
     static MeshData tube();
-    static MeshData ringSegment(int variant, bool coarse);
-    static MeshData ringSegmentTrim(int variant);
-    static MeshData character(int index);
-    static MeshData banana();
-    static MeshData pickup();
 
-    // The shapes the meshes are made of; the racer's meshes (RoadMeshes) use them too.
+    // A point `radius` from the y axis at `angle` from +z towards +x, at height `y`.
+    static Vec3 polar(float radius, float angle, float y);
+    static Vec3 faceNormal(const Vec3& a, const Vec3& b, const Vec3& c);
+
     static void addTriangle(MeshData& m, const MeshVertex& a, const MeshVertex& b,
                             const MeshVertex& c);
     // A flat quad a-b-c-d (in order round its edge) with its face normal.
@@ -48,9 +41,6 @@ class MeshBuilder {
     // A capped cylinder from `a` to `b`.
     static void addCylinder(MeshData& m, const Vec3& a, const Vec3& b, float radius, int sectors,
                             float shade = 1.0f);
-
-  private:
-    static void addEyes(MeshData& m, float radius);
 };
 
 }  // namespace quorvik

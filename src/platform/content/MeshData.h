@@ -8,7 +8,7 @@
 namespace quorvik {
 
 // One corner of a triangle as the mesh shader takes it. `shade` darkens or lightens the
-// material's colour there, so one material can draw a character's eyes or a banana's tips.
+// material's colour there, so one material can draw dark eyes, tips or tyres and glowing lamps.
 struct MeshVertex {
     Vec3 position;
     Vec3 normal;
