@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <random>
-#include <thread>
 
 #include "frontend/FrontEnd.h"
 #include "platform/ads/AdKindSettings.h"
@@ -248,7 +247,7 @@ void App::loadFirstScenes() {
         start.startScene = startScene_ != BuildTable::kFirstLoading ? startScene_ : -1;
         recorder_->begin(*runtime_, start);
     }
-    nextHeadlessFrame_ = std::chrono::steady_clock::now();
+    headlessPacer_.restart();
 }
 
 bool App::frame() {
@@ -287,9 +286,7 @@ bool App::frame() {
         }
         frontEnd_->present();
     } else if (!options_.frames && !demo_) {
-        // A headless run on the real clock keeps to 60 frames a second.
-        nextHeadlessFrame_ += std::chrono::microseconds(16667);
-        std::this_thread::sleep_until(nextHeadlessFrame_);
+        headlessPacer_.wait();
     }
     return true;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "platform/time/FramePacer.h"
 
 namespace quorvik {
 
@@ -64,7 +64,8 @@ class App {
     std::uint64_t seed_ = 0;
     std::uint64_t framesRun_ = 0;
     bool screenshotFailed_ = false;
-    std::chrono::steady_clock::time_point nextHeadlessFrame_;
+    // A headless run on the real clock keeps to 60 frames a second.
+    FramePacer headlessPacer_{1.0 / 60.0};
 };
 
 }  // namespace quorvik

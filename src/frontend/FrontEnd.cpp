@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
-#include <thread>
 
 #include "frontend/FrameBudget.h"
 #include "frontend/FrameTimes.h"
@@ -28,6 +27,7 @@
 #include "platform/device/PngFile.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/time/FramePacer.h"
 
 namespace quorvik {
 
@@ -63,7 +63,8 @@ struct FrontEnd::Impl {
     int framesShown = 0;
     double period = 1.0 / 60.0;
     WallClock::time_point lastShown;
-    WallClock::time_point deadline;
+    // Paces the frames where the swap does not wait for the display (sleepPacing).
+    FramePacer pacer{1.0 / 60.0};
     bool neverSleep = false;
     bool shownOnce = false;
     WallClock::time_point opened;
@@ -239,7 +240,8 @@ bool FrontEnd::open(Runtime& runtime, const Options& options, std::string* error
         m.drawer->setRenderScale(options.renderScale);
     }
     m.lastShown = WallClock::now();
-    m.deadline = m.lastShown;
+    m.pacer.setPeriod(m.period);
+    m.pacer.restart();
     m.opened = m.lastShown;
     m.frameStart = m.lastShown;
     return true;
@@ -319,14 +321,7 @@ void FrontEnd::present() {
         }
     }
     if (m.sleepPacing) {
-        const auto step = std::chrono::duration_cast<WallClock::duration>(
-            std::chrono::duration<double>(m.period));
-        m.deadline += step;
-        if (m.deadline < now) {
-            // Late already: start counting again from now rather than rushing to catch up.
-            m.deadline = now;
-        }
-        std::this_thread::sleep_until(m.deadline);
+        m.pacer.wait();
     }
 }
 

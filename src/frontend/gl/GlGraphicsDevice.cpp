@@ -122,6 +122,26 @@ std::unique_ptr<EffectMaterial> GlGraphicsDevice::makeMaterial(const Shader& sha
     return std::make_unique<EffectMaterial>(shader);
 }
 
+GraphicsDevice::PictureShape GlGraphicsDevice::pictureShape(std::string_view name) {
+    const GlTexture& t = scene_.picture(name);
+    return {t.width, t.height, t.border};
+}
+
+std::optional<Bounds> GlGraphicsDevice::meshBounds(const std::string& name, bool coarse) {
+    const MeshLibrary::Versions* versions = scene_.mesh(name);
+    if (versions == nullptr) {
+        return std::nullopt;
+    }
+    const GlMesh& mesh =
+        coarse && versions->coarse != nullptr ? *versions->coarse : *versions->full;
+    return mesh.bounds();
+}
+
+bool GlGraphicsDevice::hasCoarse(const std::string& name) {
+    const MeshLibrary::Versions* versions = scene_.mesh(name);
+    return versions != nullptr && versions->coarse != nullptr;
+}
+
 void GlGraphicsDevice::setRenderTarget(RenderTexture* target) {
     if (target != nullptr && isCreated(*target)) {
         const Pixels& p = pixels_.at(target->handle());

@@ -11,13 +11,15 @@
 #include "frontend/gl/GlEffectShaders.h"
 #include "frontend/gl/GlGlossMask.h"
 #include "frontend/gl/GlProgram.h"
+#include "frontend/gl/GlScenePass.h"
 #include "frontend/gl/GlVertexStream.h"
 #include "frontend/gl/ScreenBox.h"
 #include "platform/render/GraphicsDevice.h"
 
 namespace quorvik {
 
-// The graphics device of post effects on OpenGL: render textures are GL textures with a frame
+// The graphics device on OpenGL. The cameras' main pass draws through GlScenePass; for post
+// effects, render textures are GL textures with a frame
 // buffer each (8-bit for half-float ones where the context cannot draw float colour); effect
 // materials draw with the GLSL passes of GlEffectShaders, one program per pass and set of
 // keywords, built on first use. "The screen" is the game area of the window's frame buffer.
@@ -44,6 +46,16 @@ class GlGraphicsDevice : public GraphicsDevice {
     // Which targets were drawn into since forgetDrawnTargets(); 0 is the screen.
     void forgetDrawnTargets() { drawnTargets_.clear(); }
     bool drewInto(const RenderTexture* target) const;
+
+    // The main pass's meshes, programs and pictures.
+    GlScenePass& scenePass() { return scene_; }
+
+    PictureShape pictureShape(std::string_view name) override;
+    std::optional<Bounds> meshBounds(const std::string& name, bool coarse) override;
+    bool hasCoarse(const std::string& name) override;
+    void beginScene(const std::vector<Mat4>& instances) override { scene_.begin(instances); }
+    void drawScene(const SceneDraw& draw) override { scene_.draw(draw); }
+    void endScene() override { scene_.end(); }
 
     std::unique_ptr<EffectMaterial> makeMaterial(const Shader& shader) override;
     void setRenderTarget(RenderTexture* target) override;
@@ -81,6 +93,7 @@ class GlGraphicsDevice : public GraphicsDevice {
     bool coverTarget(const EffectMaterial& material, int pass);
     void uncoverTarget(bool covered);
 
+    GlScenePass scene_;
     std::unordered_map<std::uint32_t, Pixels> pixels_;
     std::uint32_t nextHandle_ = 1;
     std::map<std::string, std::unique_ptr<GlProgram>> programs_;

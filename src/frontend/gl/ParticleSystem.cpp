@@ -18,40 +18,7 @@ constexpr std::size_t kMaxParticles = 4000;
 // A particle's quad is this many times its nominal size: its soft edge fades early.
 constexpr float kSizeScale = 2.5f;
 
-const char* kVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColour;
-uniform mat4 uWorldToClip;
-out vec2 vUv;
-out vec4 vColour;
-void main() {
-    vUv = aUv;
-    vColour = aColour;
-    gl_Position = uWorldToClip * vec4(aPosition, 1.0);
-}
-)";
-
-const char* kFragment = R"(
-in vec2 vUv;
-in vec4 vColour;
-uniform sampler2D uTexture;
-out vec4 outColour;
-void main() {
-    float a = texture(uTexture, vUv).a * vColour.a;
-    outColour = vec4(vColour.rgb * a, a);
-}
-)";
-
 }  // namespace
-
-bool ParticleSystem::init(std::string* error) {
-    if (!program_.build("particle", kVertex, kFragment, error)) {
-        return false;
-    }
-    stream_.create({3, 2, 4});
-    return true;
-}
 
 ParticleSystem::Emitter& ParticleSystem::emitterFor(const ParticleEffect& effect) {
     for (Emitter& e : emitters_) {
@@ -139,11 +106,7 @@ void ParticleSystem::update(const World& world, float frameTime) {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
-void ParticleSystem::draw(const Mat4& worldToClip, const Vec3& right, const Vec3& up,
-                          GLuint texture) {
-    if (particles_.empty()) {
-        return;
-    }
+const std::vector<float>& ParticleSystem::vertices(const Vec3& right, const Vec3& up) {
     vertices_.clear();
     const auto corner = [this](const Vec3& p, float u, float v, const Color& c) {
         vertices_.insert(vertices_.end(), {p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a});
@@ -162,20 +125,7 @@ void ParticleSystem::draw(const Mat4& worldToClip, const Vec3& right, const Vec3
         corner(p.position + r + u, 1, 1, c);
         corner(p.position - r + u, 0, 1, c);
     }
-    program_.use();
-    program_.set("uWorldToClip", worldToClip);
-    program_.set("uTexture", 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glEnable(GL_BLEND);
-    // Additive light; the alpha (post effects read smoothness there) is left as it is.
-    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-    glDepthMask(GL_FALSE);
-    stream_.upload(vertices_.data(), vertices_.size() * sizeof(float));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / 9));
-    glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    return vertices_;
 }
 
 }  // namespace quorvik

@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/gl/GlApi.h"
-#include "frontend/gl/GlProgram.h"
-#include "frontend/gl/GlVertexStream.h"
 #include "platform/math/Color.h"
 #include "platform/math/Mat4.h"
 #include "platform/math/Vec3.h"
@@ -18,7 +15,7 @@ namespace quorvik {
 class ParticleEffect;
 class World;
 
-// Makes, moves and draws the particles of the scene's particle effects: a burst when an effect
+// Makes and moves the particles of the scene's particle effects: a burst when an effect
 // starts emitting, then a stream at its rate, and the bursts it asks for; each particle flies
 // off in a random direction, slowing, falling by the effect's gravity, shrinking and fading over
 // its lifetime. Its randomness is its own, so that drawing never changes the game's random
@@ -29,10 +26,10 @@ class ParticleSystem {
     ParticleSystem(const ParticleSystem&) = delete;
     ParticleSystem& operator=(const ParticleSystem&) = delete;
 
-    bool init(std::string* error);
     void update(const World& world, float frameTime);
-    // Camera-facing, additive; `right` and `up` are the camera's axes in the world.
-    void draw(const Mat4& worldToClip, const Vec3& right, const Vec3& up, GLuint texture);
+    // Camera-facing quads (`right` and `up` are the camera's axes in the world), six corners
+    // each of position, uv and colour: nine floats a corner.
+    const std::vector<float>& vertices(const Vec3& right, const Vec3& up);
     std::size_t count() const { return particles_.size(); }
 
   private:
@@ -61,8 +58,6 @@ class ParticleSystem {
     void carry(std::uint32_t emitter, const Vec3& delta);
     Emitter& emitterFor(const ParticleEffect& effect);
 
-    GlProgram program_;
-    GlVertexStream stream_;
     std::vector<Particle> particles_;
     std::vector<Emitter> emitters_;
     std::vector<float> vertices_;

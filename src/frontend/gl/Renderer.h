@@ -2,20 +2,17 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "frontend/gl/GlApi.h"
-#include "frontend/gl/GlMesh.h"
-#include "frontend/gl/GlProgram.h"
-#include "frontend/gl/GlStreamBuffer.h"
-#include "frontend/gl/MeshLibrary.h"
 #include "frontend/gl/ParticleSystem.h"
 #include "frontend/gl/ScreenBox.h"
-#include "frontend/gl/TextureLibrary.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Mat4.h"
+#include "platform/render/GraphicsDevice.h"
 
 namespace quorvik {
 
@@ -32,13 +29,13 @@ class World;
 // material), lit by the scene's first light, with exponential fog, and the particles. Glow
 // materials add their glow colour (through their glow texture) and a rim of it, so the tube and
 // the rings shine. A UI face (a picture with a kept border) on a mesh is sliced and blended as
-// the canvases draw it.
+// the canvases draw it. It draws through a GraphicsDevice, as scene draws in plain data, so a
+// recording device keeps a scene's draw list.
 class Renderer {
   public:
-    explicit Renderer(TextureLibrary& textures) : textures_(textures) {}
-
-    bool init(std::string* error);
-    // Draws into the current GL viewport; the runtime's viewport size is its size.
+    // Where the draws go; needed before the first frame.
+    void setDevice(GraphicsDevice& device) { device_ = &device; }
+    // Draws into the device's current target; the runtime's viewport size is its size.
     void draw(Runtime& runtime);
     // Cameras with post effects draw through `stage` (nullptr: every camera to the screen).
     void setPostEffects(PostEffectStage* stage) { postEffects_ = stage; }
@@ -57,7 +54,9 @@ class Renderer {
 
   private:
     struct Batch {
-        GlMesh* mesh = nullptr;
+        std::string mesh;
+        bool coarse = false;  // its lighter version, for far away
+        Bounds bounds;        // of the version drawn, in its own space
         const Material* material = nullptr;
         std::vector<Mat4> models;
         std::size_t first = 0;  // where its matrices start in the frame's instance buffer
@@ -82,45 +81,29 @@ class Renderer {
     // mirror in), from the boxes round their meshes.
     ScreenBox glossyArea(const Mat4& worldToClip) const;
     bool drawnOpaque(const Batch& batch) const;
-    // The material's main picture when it is a UI face (one with a kept border), else nullptr.
-    const GlTexture* uiFace(const Material& material) const;
+    // The shape of the material's main picture when it is a UI face (one with a kept border).
+    std::optional<GraphicsDevice::PictureShape> uiFace(const Material& material) const;
     // Every batch's matrices into one upload, in drawing order.
     void uploadInstances();
     void drawBatches(const Camera& camera, const Lighting& lighting, bool transparent);
+    void drawParticles(const Mat4& worldToClip, const Camera& camera);
     static Lighting lightingOf(const World& world, const RenderSettings* settings);
-    // Shader features, one program per combination.
-    static constexpr int kGlow = 1;
-    static constexpr int kMainTex = 2;
-    static constexpr int kGlowTex = 4;
-    static constexpr int kFog = 8;
-    static constexpr int kNearFade = 16;
-    // The main or glow picture is one the shader works out itself, faster than it reads one.
-    static constexpr int kStripes = 32;
-    static constexpr int kGlowBand = 64;
-    // The main picture is a UI face, sliced as the UI slices it (see uiFace).
-    static constexpr int kSliced = 128;
     static constexpr float kHoldsEyeMargin = 0.1f;
     static bool holdsEye(const Bounds& bounds, const Vec3& eye);
-    int featuresOf(const Material& material, const Lighting& lighting) const;
-    // nullptr when the program does not build (reported in `error`, or logged without one).
-    GlProgram* programFor(int features, std::string* error);
-    void bindTexture(GlProgram& program, const Material& material, std::string_view property,
-                     int unit, const char* sampler, const char* offset, const char* scale);
-    static void setSlice(GlProgram& program, const GlTexture& face);
+    // The mesh program's features (GlSceneShaders) for this material.
+    std::set<std::string> featuresOf(const Material& material, const Lighting& lighting) const;
+    static void addPicture(SceneDraw& draw, const Material& material, std::string_view property,
+                           const char* sampler, const char* offset, const char* scale);
+    static Vec3 sliceOf(const GraphicsDevice::PictureShape& face);
 
-    TextureLibrary& textures_;
-    std::map<int, std::unique_ptr<GlProgram>> meshPrograms_;
-    GlProgram skyProgram_;
-    GLuint skyVao_ = 0;
+    GraphicsDevice* device_ = nullptr;
     ParticleSystem particles_;
     // Where a mesh's few pixels no longer show its details (its coarse version, if any, is drawn).
     static constexpr float kCoarseDistance = 45.0f;
-    MeshLibrary meshes_;
     std::vector<Batch> batches_;
-    std::map<std::tuple<const void*, const void*, bool>, std::size_t> batchIndex_;
+    std::map<std::tuple<std::string, bool, const void*, bool>, std::size_t> batchIndex_;
     std::vector<std::size_t> order_;  // batches in drawing order
     std::vector<Mat4> instances_;     // the frame's matrices, batch after batch
-    GlStreamBuffer instanceBuffer_;
     std::size_t drawnRenderers_ = 0;
     PostEffectStage* postEffects_ = nullptr;
     bool computedPictures_ = true;

@@ -10,14 +10,16 @@
 
 namespace quorvik {
 
-SceneDrawer::SceneDrawer(const Window& window)
-    : window_(window), renderer_(textures_), ui_(textures_, texts_, quads_) {}
+SceneDrawer::SceneDrawer(const Window& window) : window_(window), ui_(textures_, texts_, quads_) {}
 
 bool SceneDrawer::init(std::string* error) {
     textures_.load();
     postEffects_.init();
+    GlGraphicsDevice& device = *postEffects_.device();
+    device.scenePass().setPictures(textures_);
+    renderer_.setDevice(device);
     renderer_.setPostEffects(&postEffects_);
-    ready_ = texts_.open(error) && quads_.init(error) && renderer_.init(error);
+    ready_ = texts_.open(error) && quads_.init(error) && device.scenePass().init(error);
     return ready_;
 }
 

@@ -3,11 +3,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "platform/math/Bounds.h"
 #include "platform/math/Color.h"
 #include "platform/math/Mat4.h"
 #include "platform/render/EffectMaterial.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/SceneDraw.h"
 #include "platform/render/Shader.h"
 #include "platform/render/TemporaryTexturePool.h"
 
@@ -15,11 +21,12 @@ namespace quorvik {
 
 class Mesh;
 
-// What post effects draw with: render textures and a pool of temporary ones, materials made
-// from the device's shaders, full-screen passes and mesh draws into a render target. The
-// front end runs it on the GPU; RecordingGraphicsDevice keeps a record of every call for
-// tests. Make devices with std::make_shared, so that a texture outliving its owner's interest
-// can still give its pixels back.
+// What the cameras draw with: the main pass's scene draws (the catalogue's meshes instanced,
+// the sky, by named programs, values and pictures), and for post effects render textures and a
+// pool of temporary ones, materials made from the device's shaders, full-screen passes and
+// mesh draws into a render target. The front end runs it on the GPU; RecordingGraphicsDevice
+// keeps a record of every call for tests. Make devices with std::make_shared, so that a texture
+// outliving its owner's interest can still give its pixels back.
 class GraphicsDevice : public std::enable_shared_from_this<GraphicsDevice> {
   public:
     GraphicsDevice();
@@ -54,6 +61,24 @@ class GraphicsDevice : public std::enable_shared_from_this<GraphicsDevice> {
     // Draws `mesh` with `pass` into the render target, its corners moved by `transform`.
     virtual void drawMesh(const Mesh& mesh, const Mat4& transform, EffectMaterial& material,
                           int pass) = 0;
+    // The size and kept border (0: none; a UI face's, which is sliced) of a named picture.
+    struct PictureShape {
+        int width = 1;
+        int height = 1;
+        int border = 0;
+    };
+    virtual PictureShape pictureShape(std::string_view name) = 0;
+    // The box round the catalogue's mesh `name` as this device draws it (`coarse`: its lighter
+    // version for far away), in its own space; nothing when the device cannot draw it.
+    virtual std::optional<Bounds> meshBounds(const std::string& name, bool coarse) = 0;
+    // Whether the device has a lighter version of the mesh for far away.
+    virtual bool hasCoarse(const std::string& name) = 0;
+    // A camera's main pass: its mesh matrices for the whole pass (uploaded once), then its
+    // draws in order, then the end of the pass, which leaves depth testing off.
+    virtual void beginScene(const std::vector<Mat4>& instances) = 0;
+    virtual void drawScene(const SceneDraw& draw) = 0;
+    virtual void endScene() = 0;
+
     // A projection in the device's own conventions, for drawing into a texture or onto the
     // screen. The render model's projections already follow this device's: unchanged.
     virtual Mat4 deviceProjection(const Mat4& projection, bool intoTexture) const;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshCatalog.h"
 
 namespace quorvik {
 
@@ -24,6 +25,12 @@ const char* kindName(RecordingGraphicsDevice::Kind kind) {
             return "blit";
         case RecordingGraphicsDevice::Kind::DrawMesh:
             return "draw";
+        case RecordingGraphicsDevice::Kind::BeginScene:
+            return "begin scene";
+        case RecordingGraphicsDevice::Kind::DrawScene:
+            return "scene draw";
+        case RecordingGraphicsDevice::Kind::EndScene:
+            return "end scene";
     }
     return "?";
 }
@@ -44,6 +51,12 @@ std::string RecordingGraphicsDevice::Call::text() const {
     if (!name.empty()) {
         out += " " + name;
     }
+    if (scene) {
+        out += fmt::format(" {} x{}", scene->program, scene->count);
+        for (const std::string& feature : scene->features) {
+            out += " " + feature;
+        }
+    }
     return out;
 }
 
@@ -62,6 +75,50 @@ std::vector<const RecordingGraphicsDevice::Call*> RecordingGraphicsDevice::draws
         }
     }
     return out;
+}
+
+std::vector<const SceneDraw*> RecordingGraphicsDevice::sceneDraws() const {
+    std::vector<const SceneDraw*> out;
+    for (const Call& c : calls_) {
+        if (c.scene) {
+            out.push_back(&*c.scene);
+        }
+    }
+    return out;
+}
+
+GraphicsDevice::PictureShape RecordingGraphicsDevice::pictureShape(std::string_view name) {
+    const auto it = pictures_.find(name);
+    return it != pictures_.end() ? it->second : PictureShape{};
+}
+
+std::optional<Bounds> RecordingGraphicsDevice::meshBounds(const std::string& name,
+                                                          bool /*coarse*/) {
+    return MeshCatalog::bounds(name);
+}
+
+void RecordingGraphicsDevice::beginScene(const std::vector<Mat4>& instances) {
+    instances_ = instances;
+    Call c;
+    c.kind = Kind::BeginScene;
+    c.target = target_;
+    calls_.push_back(std::move(c));
+}
+
+void RecordingGraphicsDevice::drawScene(const SceneDraw& draw) {
+    Call c;
+    c.kind = Kind::DrawScene;
+    c.target = target_;
+    c.name = draw.mesh;
+    c.scene = draw;
+    calls_.push_back(std::move(c));
+}
+
+void RecordingGraphicsDevice::endScene() {
+    Call c;
+    c.kind = Kind::EndScene;
+    c.target = target_;
+    calls_.push_back(std::move(c));
 }
 
 std::unique_ptr<EffectMaterial> RecordingGraphicsDevice::makeMaterial(const Shader& shader) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,7 +15,18 @@ namespace quorvik {
 // Textures are named by their handles, which are never used twice; the screen is 0.
 class RecordingGraphicsDevice : public GraphicsDevice {
   public:
-    enum class Kind { Create, Release, MakeMaterial, SetTarget, Clear, Blit, DrawMesh };
+    enum class Kind {
+        Create,
+        Release,
+        MakeMaterial,
+        SetTarget,
+        Clear,
+        Blit,
+        DrawMesh,
+        BeginScene,
+        DrawScene,
+        EndScene
+    };
 
     struct Call {
         Kind kind = Kind::Create;
@@ -28,6 +40,7 @@ class RecordingGraphicsDevice : public GraphicsDevice {
         std::string name;  // the mesh drawn, or the shader of the material made
         Mat4 transform;
         std::optional<EffectMaterial> material;  // as it stood when the pass was drawn
+        std::optional<SceneDraw> scene;          // a scene draw
 
         // One line for test failures.
         std::string text() const;
@@ -42,6 +55,15 @@ class RecordingGraphicsDevice : public GraphicsDevice {
     void clearCalls() { calls_.clear(); }
     // The recorded blits and mesh draws only.
     std::vector<const Call*> draws() const;
+    // The main passes' scene draws only, in order.
+    std::vector<const SceneDraw*> sceneDraws() const;
+    // The matrices of the last main pass begun.
+    const std::vector<Mat4>& sceneInstances() const { return instances_; }
+    // Pictures are 1 x 1 without a border, and meshes have no coarse version, unless told.
+    void setPictureShape(const std::string& name, const PictureShape& shape) {
+        pictures_[name] = shape;
+    }
+    void setCoarse(const std::string& mesh) { coarse_.insert(mesh); }
     // Every texture's pixels are gone, as with a lost context.
     void loseEverything() { pixels_.clear(); }
     std::size_t texturesHeld() const { return pixels_.size(); }
@@ -55,6 +77,14 @@ class RecordingGraphicsDevice : public GraphicsDevice {
     void drawMesh(const Mesh& mesh, const Mat4& transform, EffectMaterial& material,
                   int pass) override;
 
+    PictureShape pictureShape(std::string_view name) override;
+    // The catalogue's meshes at the catalogue's bounds.
+    std::optional<Bounds> meshBounds(const std::string& name, bool coarse) override;
+    bool hasCoarse(const std::string& name) override { return coarse_.contains(name); }
+    void beginScene(const std::vector<Mat4>& instances) override;
+    void drawScene(const SceneDraw& draw) override;
+    void endScene() override;
+
   protected:
     std::uint32_t makePixels(const RenderTexture::Description& description) override;
     bool hasPixels(std::uint32_t handle) const override;
@@ -66,6 +96,9 @@ class RecordingGraphicsDevice : public GraphicsDevice {
     std::uint32_t nextHandle_ = 1;
     std::uint32_t target_ = 0;
     std::vector<Call> calls_;
+    std::vector<Mat4> instances_;
+    std::map<std::string, PictureShape, std::less<>> pictures_;
+    std::set<std::string> coarse_;
 };
 
 }  // namespace quorvik
