@@ -29,18 +29,11 @@
 #include "racer/playerBIKEControl.h"
 #include "racer/road/JustOneHeavyVechileOnScene.h"
 #include "racer/road/coinControl.h"
+#include "shared/scenes/GameScenes.h"
 
 namespace quorvik {
 
 namespace {
-
-// Scene indices the race's buttons and keys lead to.
-constexpr int kRacerMenu = 1;
-constexpr int kHub = 9;
-constexpr int kLevelHighway = 2;
-constexpr int kLevelCity = 3;
-constexpr int kLevelNight = 4;
-constexpr int kLevelUrban = 5;
 
 // The rider's start line: a rider at this z has travelled 0 m, and 10 units make a metre.
 constexpr float kStartLineOffset = 1104.015f;
@@ -201,7 +194,7 @@ void GamePlayController::onFrame() {
     // Held on purpose: the menu is requested in every frame of the press until the scene goes.
     const Input* input = runtime().service<Input>();
     if (input != nullptr && input->keyHeld("back")) {
-        scenes().load(kRacerMenu);
+        scenes().load(GameScenes::kRacerMenu);
         RaceServices::chainB(runtime());
     }
     RacerData::setInt(RacerData::kDistanceTravelled, distanceTravelled);
@@ -355,7 +348,7 @@ void GamePlayController::HandleShowResult(ShowResult result) {
     }
 }
 
-void GamePlayController::retryTo(int level) {
+void GamePlayController::retryTo(std::string_view level) {
     scenes().load(level);
     fg1 = 0;
     distanceTravelled = 0;
@@ -366,23 +359,23 @@ void GamePlayController::retryTo(int level) {
 }
 
 void GamePlayController::Retry() {
-    retryTo(kLevelCity);
+    retryTo(GameScenes::kCity);
 }
 
 void GamePlayController::Retry1() {
-    retryTo(kLevelNight);
+    retryTo(GameScenes::kNight);
 }
 
 void GamePlayController::Retry2() {
-    retryTo(kLevelUrban);
+    retryTo(GameScenes::kUrban);
 }
 
 void GamePlayController::Retry3() {
-    retryTo(kLevelHighway);
+    retryTo(GameScenes::kHighway);
 }
 
 void GamePlayController::Home() {
-    scenes().load(kHub);
+    scenes().load(GameScenes::kHub);
     fg1 = 0;
     RaceServices::chainB(runtime());
 }
@@ -405,7 +398,7 @@ void GamePlayController::RateGame(int ratestar) {
 }
 
 void GamePlayController::Rateclose() {
-    scenes().load(kRacerMenu);
+    scenes().load(GameScenes::kRacerMenu);
 }
 
 void GamePlayController::Submit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -100,7 +101,7 @@ class GamePlayController : public Behaviour {
   private:
     void createBike();
     void showCounters();
-    void retryTo(int level);
+    void retryTo(std::string_view level);
     void reloadLevel();
     Routine countdown();
 

@@ -13,6 +13,7 @@
 #include "platform/tween/TweenRequest.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "shared/scenes/GameScenes.h"
 #include "shared/services/SceneAds.h"
 
 namespace quorvik {
@@ -138,7 +139,7 @@ void ContinueGame::Watchvideo() {
         }
         return;
     }
-    scenes().load("GamePlay");
+    scenes().load(GameScenes::kDropPlay);
 }
 
 }  // namespace quorvik

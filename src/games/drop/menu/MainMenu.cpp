@@ -8,6 +8,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/ui/TextLabel.h"
+#include "shared/scenes/GameScenes.h"
 #include "shared/services/SceneAds.h"
 
 namespace quorvik {
@@ -307,12 +308,12 @@ void MainMenu::PlayBtnAnim() {
 }
 
 void MainMenu::OnClickPlay() {
-    scenes().load("GamePlay");
+    scenes().load(GameScenes::kDropPlay);
 }
 
 void MainMenu::OnClickPlay1() {
     GameData::SetCurrentPlayer(0);
-    scenes().load("GamePlay");
+    scenes().load(GameScenes::kDropPlay);
 }
 
 void MainMenu::YesCloseGame() {

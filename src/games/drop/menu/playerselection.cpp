@@ -7,14 +7,13 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "shared/scenes/GameScenes.h"
 
 namespace quorvik {
 
 namespace {
 
 constexpr int kModels = 3;
-// The racer's menu, by build index.
-constexpr int kRacerMenu = 1;
 
 }  // namespace
 
@@ -66,7 +65,7 @@ void playerselection::showBrowsed() {
 
 void playerselection::Play() {
     SetPlayer(0);
-    scenes().load(kRacerMenu);
+    scenes().load(GameScenes::kRacerMenu);
 }
 
 // The same stored "Player" key as the drop menu's choice, through its one accessor.

@@ -23,6 +23,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "shared/scenes/GameScenes.h"
 #include "shared/services/AdChains.h"
 #include "shared/services/AppAds.h"
 #include "shared/services/BuildSettings.h"
@@ -37,9 +38,6 @@ namespace {
 constexpr float kPowerBarDrainPerSecond = 0.2f;
 constexpr float kRecycleDrop = 200.0f;
 constexpr float kFallSpeedAfterTap = 9.0f;
-// Loaded by build index: the drop game's menu and the hub.
-constexpr int kMenuScene = 7;
-constexpr int kHubScene = 9;
 // The continue countdown shows 5 one second after the death and ends at 0.
 constexpr int kCountdownFrom = 5;
 // Only satisfied players are sent to the store page.
@@ -133,7 +131,7 @@ void GameManager::onFrame() {
     // changes.
     const Input* input = runtime().service<Input>();
     if (input != nullptr && input->keyHeld("back")) {
-        scenes().load(kMenuScene);
+        scenes().load(GameScenes::kDropMenu);
         AdChains::chainA(runtime());
     }
     drainPowerBar();
@@ -294,7 +292,7 @@ void GameManager::Watchvideo() {
         }
         return;
     }
-    scenes().load("GamePlay");
+    scenes().load(GameScenes::kDropPlay);
 }
 
 void GameManager::HandleShowResult(ShowResult result) {
@@ -410,12 +408,12 @@ void GameManager::TapToPlay() {
 }
 
 void GameManager::Home() {
-    scenes().load(kHubScene);
+    scenes().load(GameScenes::kHub);
     AdChains::chainA(runtime());
 }
 
 void GameManager::Retry() {
-    scenes().load("GamePlay");
+    scenes().load(GameScenes::kDropPlay);
 }
 
 void GameManager::DeathParticles() {

@@ -4,6 +4,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "shared/scenes/GameScenes.h"
 
 namespace quorvik {
 
@@ -17,7 +18,7 @@ void GamePlayUi::onStarted() {
 
 void GamePlayUi::Restart() {
     runtime().time().setTimeScale(1.0f);
-    scenes().load("GamePlay");
+    scenes().load(GameScenes::kDropPlay);
 }
 
 }  // namespace quorvik

@@ -6,15 +6,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "shared/audio/EffectSound.h"
+#include "shared/scenes/GameScenes.h"
 
 namespace quorvik {
-
-namespace {
-
-// Build indices up to this one are the first loading screen and the racer's menu.
-constexpr int kLastMenuIndex = 1;
-
-}  // namespace
 
 void SoundController::describe(ClassInfo& c) {
     c.field("Slider", &SoundController::Slider)
@@ -39,7 +33,8 @@ void SoundController::onStarted() {
     Static = this;
     // The menus keep their own background; the levels' street noise is for races only.
     SceneObject* background = BgSoundsObj.get();
-    if (background != nullptr && scenes().activeIndex() <= kLastMenuIndex) {
+    if (background != nullptr && (GameScenes::isActive(scenes(), GameScenes::kFirstLoading) ||
+                                  GameScenes::isActive(scenes(), GameScenes::kRacerMenu))) {
         background->setActive(false);
     }
 }

@@ -21,6 +21,7 @@
 #include "platform/tween/TweenRequest.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/TextLabel.h"
+#include "shared/scenes/GameScenes.h"
 #include "shared/services/AdChains.h"
 #include "shared/services/AppAds.h"
 #include "shared/services/BuildSettings.h"
@@ -31,9 +32,6 @@ namespace quorvik {
 
 namespace {
 
-constexpr int kHub = 9;
-constexpr int kFirstLevel = 2;
-constexpr int kSecondLevel = 3;
 constexpr float kPageSeconds = 0.2f;
 constexpr const char* kDiamondsKey = "daimonds";
 constexpr const char* kLivesKey = "life";
@@ -89,7 +87,7 @@ void mainmenu::onFrame() {
     const Input* input = runtime().service<Input>();
     // Held on purpose: the hub is asked for on every frame of the press until it loads.
     if (input != nullptr && input->keyHeld("back")) {
-        scenes().load(kHub);
+        scenes().load(GameScenes::kHub);
         AdChains::chainB(runtime());
     }
     showCounters();
@@ -101,11 +99,11 @@ void mainmenu::showCounters() {
 }
 
 void mainmenu::gamePlay() {
-    scenes().load(kFirstLevel);
+    scenes().load(GameScenes::kHighway);
 }
 
 void mainmenu::native() {
-    scenes().load(kSecondLevel);
+    scenes().load(GameScenes::kCity);
 }
 
 void mainmenu::Dailyrewards() {
