@@ -63,9 +63,10 @@ TEST_F(RiderTest, ACoinPaysOneDiamondAtOnceAndCannotBeTakenTwice) {
     rider().onTriggerBegin(*box);
     EXPECT_EQ(GamePlayController::collectedCoinsCounts, before + 1);
     EXPECT_EQ(RacerData::getInt(RacerData::kDaimonds), 8);
-    // Committed at once, so an abandoned race keeps it.
-    EXPECT_FALSE(SettingsStore::shared()->hasPendingWrites());
+    // Stored at once and committed with the frame, so an abandoned race keeps it.
+    EXPECT_TRUE(SettingsStore::shared()->hasPendingWrites());
     frames(1);
+    EXPECT_FALSE(SettingsStore::shared()->hasPendingWrites());
     EXPECT_EQ(coin->get<BoxCollider>(), nullptr);
     EXPECT_FALSE(coin->isDestroyRequested());
 }

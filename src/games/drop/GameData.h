@@ -8,7 +8,8 @@ class ClassInfo;
 
 // The drop game's view of the settings store: one static accessor pair per key, and the
 // app-wide values that the drop game's pages share while the app runs. Every accessor goes
-// straight to SettingsStore::shared(), so a write is seen by the next read anywhere in the app.
+// through the games' one save accessor (SavedValues), so a write is seen by the next read
+// anywhere in the app and reaches the disk with the frame's commit.
 // With no store installed, reads give the defaults and writes are dropped with an error line.
 class GameData {
   public:

@@ -8,9 +8,9 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/tween/TweenRequest.h"
 #include "platform/tween/Tweens.h"
+#include "shared/save/SavedValues.h"
 #include "shared/scenes/GameScenes.h"
 #include "shared/services/AdChains.h"
 #include "shared/services/AppAds.h"
@@ -137,9 +137,7 @@ void combinedpage::Rateclose() {
 
 void combinedpage::Submit() {
     if (ratedStar >= kStarCount) {
-        if (SettingsStore* store = SettingsStore::shared()) {
-            store->setString("rate", "false");
-        }
+        SavedValues::setString(SavedValues::kRate, "false");
         slide(ratepop, kPanelHidden);
         showStars(0);
         StorePages::open(runtime(), BuildSettings::kAppStorePage);

@@ -282,9 +282,9 @@ void playerBIKEControl::takeCoin(Collider& coin) {
     world().instantiate(partcleeffect, transform().position(), transform().rotation());
     EffectSound::playOnce(myaudio.get(), diamondsound);
     daimonds = saturatingAdd(daimonds, 1);
+    // Stored at once, so a diamond is kept even when the race is abandoned right after (the
+    // frame's end commits it).
     RacerData::setInt(RacerData::kDaimonds, daimonds);
-    // A diamond is kept even when the race is abandoned right after.
-    RacerData::commit();
     showDiamonds();
     Log::debugf("daimonds {}", daimonds);
     // Off at once so that a second report in the same step cannot take it again.

@@ -9,8 +9,8 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Text3D.h"
+#include "racer/RacerData.h"
 #include "racer/menu/PanelTouch.h"
 #include "racer/menu/TotalCoins.h"
 #include "racer/menu/buyPopUP.h"
@@ -80,8 +80,7 @@ bool BIKESelection::isOwned(int position) {
     if (position == 0) {
         return true;
     }
-    const SettingsStore* store = SettingsStore::shared();
-    return store != nullptr && store->getInt(purchaseKey(position)) == 1;
+    return RacerData::getInt(purchaseKey(position)) == 1;
 }
 
 void BIKESelection::onEnabled() {

@@ -7,25 +7,20 @@
 
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Text3D.h"
+#include "racer/RacerData.h"
 
 namespace quorvik {
 
 namespace {
 
-constexpr const char* kWalletKey = "TotalCoins";
-
 int storedCoins() {
-    const SettingsStore* store = SettingsStore::shared();
-    return store != nullptr ? store->getInt(kWalletKey) : 0;
+    return RacerData::getInt(RacerData::kTotalCoins);
 }
 
 void storeCoins(long long coins) {
-    if (SettingsStore* store = SettingsStore::shared()) {
-        const long long top = std::numeric_limits<int>::max();
-        store->setInt(kWalletKey, static_cast<int>(coins > top ? top : coins));
-    }
+    const long long top = std::numeric_limits<int>::max();
+    RacerData::setInt(RacerData::kTotalCoins, static_cast<int>(coins > top ? top : coins));
 }
 
 }  // namespace

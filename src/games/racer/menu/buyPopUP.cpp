@@ -7,8 +7,8 @@
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Text3D.h"
+#include "racer/RacerData.h"
 #include "racer/menu/BIKESelection.h"
 #include "racer/menu/TotalCoins.h"
 
@@ -50,8 +50,7 @@ void buyPopUP::release(const std::string& name) {
 void buyPopUP::buy() {
     const int position = BIKESelection::BIKEIndex;
     TotalCoins* wallet = TotalCoins::staticInstance.get();
-    SettingsStore* store = SettingsStore::shared();
-    if (store == nullptr || wallet == nullptr) {
+    if (wallet == nullptr) {
         return;
     }
     // A bike is paid for once, and only with coins the wallet holds.
@@ -64,7 +63,7 @@ void buyPopUP::buy() {
                       position, wallet->getCoinCount());
         return;
     }
-    store->setInt(BIKESelection::purchaseKey(position), 1);
+    RacerData::setInt(BIKESelection::purchaseKey(position), 1);
     Log::debug(std::to_string(position));
     wallet->deductCoins(BIKECost);
 }

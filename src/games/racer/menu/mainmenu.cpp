@@ -17,10 +17,10 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/tween/TweenRequest.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/TextLabel.h"
+#include "racer/RacerData.h"
 #include "shared/scenes/GameScenes.h"
 #include "shared/services/AdChains.h"
 #include "shared/services/AppAds.h"
@@ -33,12 +33,8 @@ namespace quorvik {
 namespace {
 
 constexpr float kPageSeconds = 0.2f;
-constexpr const char* kDiamondsKey = "daimonds";
-constexpr const char* kLivesKey = "life";
-
-int stored(const char* key) {
-    const SettingsStore* store = SettingsStore::shared();
-    return store != nullptr ? store->getInt(key) : 0;
+int stored(std::string_view key) {
+    return RacerData::getInt(key);
 }
 
 void movePage(const Handle<SceneObject>& page, const Vec3& to) {
@@ -77,7 +73,7 @@ void mainmenu::onStarted() {
     if (Audio* audio = runtime().service<Audio>()) {
         audio->setPaused(false);
     }
-    setCount(diamondtext, stored(kDiamondsKey));
+    setCount(diamondtext, stored(RacerData::kDaimonds));
     if (InterstitialAdScene* secondary = InterstitialAdScene::instance.get()) {
         secondary->LoadInterstitial();
     }
@@ -94,8 +90,8 @@ void mainmenu::onFrame() {
 }
 
 void mainmenu::showCounters() {
-    setCount(diamondtext, stored(kDiamondsKey));
-    setCount(lifestext, stored(kLivesKey));
+    setCount(diamondtext, stored(RacerData::kDaimonds));
+    setCount(lifestext, stored(RacerData::kLife));
 }
 
 void mainmenu::gamePlay() {
@@ -156,9 +152,8 @@ void mainmenu::HandleShowResult(ShowResult result) {
     if (!VideoResultLine::log(result)) {
         return;
     }
-    if (SettingsStore* store = SettingsStore::shared()) {
-        store->setInt(kDiamondsKey, saturatingAdd(stored(kDiamondsKey), kDiamondsPerVideo));
-    }
+    RacerData::setInt(RacerData::kDaimonds,
+                      saturatingAdd(stored(RacerData::kDaimonds), kDiamondsPerVideo));
 }
 
 void mainmenu::HandleShowResultNamed(std::string result) {
