@@ -54,6 +54,7 @@
 #include "platform/core/Registry.h"
 #include "platform/runtime/PlatformClasses.h"
 #include "racer/GamePlayController.h"
+#include "racer/RacerSession.h"
 #include "racer/TiltTuto.h"
 #include "racer/hud/BIKECamera.h"
 #include "racer/hud/EndScoreDisplayer.h"
@@ -205,6 +206,12 @@ void ClassCatalog::registerAll() {
     // The drop game's scenes carry the shared scene ad controller; what the back key and a
     // watched video do there is the drop game's.
     DropSceneAds::install();
+}
+
+std::vector<SessionKeeper::Game> ClassCatalog::sessions() {
+    return {{{RacerSession::kScenes.begin(), RacerSession::kScenes.end()},
+             &RacerSession::leave,
+             &RacerSession::drop}};
 }
 
 }  // namespace quorvik

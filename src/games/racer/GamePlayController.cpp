@@ -21,6 +21,7 @@
 #include "platform/ui/TextLabel.h"
 #include "racer/RaceServices.h"
 #include "racer/RacerData.h"
+#include "racer/RacerSession.h"
 #include "racer/RacerText.h"
 #include "racer/hud/BIKECamera.h"
 #include "racer/hud/EndScoreDisplayer.h"
@@ -134,12 +135,12 @@ void GamePlayController::describe(ClassInfo& c) {
 }
 
 void GamePlayController::onEnabled() {
-    isGameEnded = false;
+    isGameEnded() = false;
     gameEndToken_ = playerBIKEControl::gameEnded.subscribe([this] { onGameEnd(); });
-    coinControl::isONMagetPower = false;
+    coinControl::isONMagetPower() = false;
     // A heavy vehicle left ahead by the last race would otherwise keep every heavy vehicle off
     // the road for the rest of the app run.
-    JustOneHeavyVechileOnScene::isHeavyVechileOnScene = false;
+    JustOneHeavyVechileOnScene::isHeavyVechileOnScene() = false;
 }
 
 void GamePlayController::onDisabled() {
@@ -150,12 +151,12 @@ void GamePlayController::onStarted() {
     if (Audio* audio = runtime().service<Audio>()) {
         audio->setPaused(false);
     }
-    instance = this;
+    instance() = this;
     count = 1;
-    distanceTravelled = RacerData::getInt(RacerData::kDistanceTravelled);
+    distanceTravelled() = RacerData::getInt(RacerData::kDistanceTravelled);
     setText(daimondstext, std::to_string(RacerData::getInt(RacerData::kDaimonds)));
-    collectedCoinsCounts = 0;
-    EndScoreDisplayer::bankedCoins = 0;
+    collectedCoinsCounts() = 0;
+    EndScoreDisplayer::bankedCoins() = 0;
     if (bikeScript.get() == nullptr) {
         if (Camera* camera = Camera::main(world())) {
             bikeScript = camera->object().get<BIKECamera>();
@@ -170,10 +171,10 @@ void GamePlayController::createBike() {
         Log::error("GamePlayController: the level has no bikes in playerBIKEs; no race");
         return;
     }
-    auto index = static_cast<std::size_t>(BIKESelection::BIKEIndex);
-    if (BIKESelection::BIKEIndex < 0 || index >= playerBIKEs.size()) {
+    auto index = static_cast<std::size_t>(BIKESelection::BIKEIndex());
+    if (BIKESelection::BIKEIndex() < 0 || index >= playerBIKEs.size()) {
         Log::errorf("GamePlayController: no bike at catalogue position {}; bike 0 races instead",
-                    BIKESelection::BIKEIndex);
+                    BIKESelection::BIKEIndex());
         index = 0;
     }
     SceneObject* bike = world().instantiate(playerBIKEs[index]);
@@ -181,7 +182,7 @@ void GamePlayController::createBike() {
         return;
     }
     playerObj = bike;
-    if (UIControl* hud = UIControl::Static.get()) {
+    if (UIControl* hud = UIControl::Static().get()) {
         hud->playerRigidBody = bike->get<RigidBody>();
     }
     startPlayerBIKEPositionZ = bike->transform().position().z;
@@ -197,7 +198,7 @@ void GamePlayController::onFrame() {
         scenes().load(GameScenes::kRacerMenu);
         RaceServices::chainB(runtime());
     }
-    RacerData::setInt(RacerData::kDistanceTravelled, distanceTravelled);
+    RacerData::setInt(RacerData::kDistanceTravelled, distanceTravelled());
     if (SceneObject* lifeButton = uselifec.get()) {
         if (auto* button = lifeButton->get<Button>()) {
             button->interactable = RacerData::getInt(RacerData::kLife) != 0;
@@ -205,14 +206,14 @@ void GamePlayController::onFrame() {
     }
     showCounters();
     // The texts above show last frame's distance.
-    distanceTravelled = static_cast<int>(
-        std::nearbyint((playerBIKEControl::thisPosition.z + kStartLineOffset) / kUnitsPerMetre));
+    distanceTravelled() = static_cast<int>(
+        std::nearbyint((playerBIKEControl::thisPosition().z + kStartLineOffset) / kUnitsPerMetre));
 }
 
 void GamePlayController::showCounters() {
-    setText(distext, std::to_string(distanceTravelled));
-    setText(coinsText, RacerText::padded(collectedCoinsCounts, 3));
-    setText(distanceText, std::to_string(distanceTravelled) + " m");
+    setText(distext, std::to_string(distanceTravelled()));
+    setText(coinsText, RacerText::padded(collectedCoinsCounts(), 3));
+    setText(distanceText, std::to_string(distanceTravelled()) + " m");
 }
 
 void GamePlayController::onDestroyed() {
@@ -351,7 +352,7 @@ void GamePlayController::HandleShowResult(ShowResult result) {
 void GamePlayController::retryTo(std::string_view level) {
     scenes().load(level);
     fg1 = 0;
-    distanceTravelled = 0;
+    distanceTravelled() = 0;
     if (Audio* audio = runtime().service<Audio>()) {
         audio->setPaused(false);
     }
@@ -416,6 +417,34 @@ void GamePlayController::Adclose() {
     if (SceneObject* panel = ownfull.get()) {
         panel->setActive(false);
     }
+}
+
+Handle<GamePlayController>& GamePlayController::instance() {
+    return RacerSession::current().controller;
+}
+
+int& GamePlayController::adsCounter() {
+    return RacerSession::current().adsShown;
+}
+
+int& GamePlayController::countLevelFail_1() {
+    return RacerSession::current().levelFails1;
+}
+
+int& GamePlayController::countLevelFail_2() {
+    return RacerSession::current().levelFails2;
+}
+
+int& GamePlayController::collectedCoinsCounts() {
+    return RacerSession::current().collectedCoinsCounts;
+}
+
+int& GamePlayController::distanceTravelled() {
+    return RacerSession::current().distanceTravelled;
+}
+
+bool& GamePlayController::isGameEnded() {
+    return RacerSession::current().isGameEnded;
 }
 
 }  // namespace quorvik

@@ -5,6 +5,7 @@
 #include "platform/core/ClassInfo.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "racer/RacerSession.h"
 #include "shared/audio/EffectSound.h"
 #include "shared/scenes/GameScenes.h"
 
@@ -30,7 +31,7 @@ void SoundController::describe(ClassInfo& c) {
 }
 
 void SoundController::onStarted() {
-    Static = this;
+    Static() = this;
     // The menus keep their own background; the levels' street noise is for races only.
     SceneObject* background = BgSoundsObj.get();
     if (background != nullptr && (GameScenes::isActive(scenes(), GameScenes::kFirstLoading) ||
@@ -62,6 +63,10 @@ void SoundController::PlayBIKECrashSound() {
 
 void SoundController::playCoinHit() {
     EffectSound::playOnce(object().get<AudioSource>(), coinHitSound);
+}
+
+Handle<SoundController>& SoundController::Static() {
+    return RacerSession::current().sounds;
 }
 
 }  // namespace quorvik

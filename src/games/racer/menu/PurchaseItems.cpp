@@ -29,7 +29,7 @@ void store(std::string_view key, int value) {
 }
 
 void pay(int coins) {
-    if (TotalCoins* wallet = TotalCoins::staticInstance.get()) {
+    if (TotalCoins* wallet = TotalCoins::staticInstance().get()) {
         wallet->deductCoins(coins);
     }
 }

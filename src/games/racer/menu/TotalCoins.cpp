@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Text3D.h"
 #include "racer/RacerData.h"
+#include "racer/RacerSession.h"
 
 namespace quorvik {
 
@@ -37,7 +38,7 @@ void TotalCoins::describe(ClassInfo& c) {
 }
 
 void TotalCoins::onStarted() {
-    staticInstance = this;
+    staticInstance() = this;
     UpdateCoins();
 }
 
@@ -70,6 +71,10 @@ void TotalCoins::UpdateCoins() {
     if (Text3D* text = coinsTxt.get()) {
         text->text = std::to_string(totalCoins);
     }
+}
+
+Handle<TotalCoins>& TotalCoins::staticInstance() {
+    return RacerSession::current().wallet;
 }
 
 }  // namespace quorvik
