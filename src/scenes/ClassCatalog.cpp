@@ -1,5 +1,6 @@
 #include "scenes/ClassCatalog.h"
 
+#include "drop/DropSession.h"
 #include "drop/GameData.h"
 #include "drop/end/ContinueGame.h"
 #include "drop/menu/AudioManager.h"
@@ -211,7 +212,10 @@ void ClassCatalog::registerAll() {
 std::vector<SessionKeeper::Game> ClassCatalog::sessions() {
     return {{{RacerSession::kScenes.begin(), RacerSession::kScenes.end()},
              &RacerSession::leave,
-             &RacerSession::drop}};
+             &RacerSession::drop},
+            {{DropSession::kScenes.begin(), DropSession::kScenes.end()},
+             &DropSession::leave,
+             &DropSession::drop}};
 }
 
 }  // namespace quorvik

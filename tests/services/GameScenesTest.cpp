@@ -18,7 +18,7 @@ TEST(GameScenes, EveryNameTheGamesOpenIsInTheBuildTable) {
          {GameScenes::kFirstLoading, GameScenes::kRacerMenu, GameScenes::kHighway,
           GameScenes::kCity, GameScenes::kNight, GameScenes::kUrban, GameScenes::kDropSplash,
           GameScenes::kDropMenu, GameScenes::kDropPlay, GameScenes::kHub, GameScenes::kNative,
-          GameScenes::kNativeAdScene}) {
+          GameScenes::kNativeAdScene, GameScenes::kLogoSplash}) {
         EXPECT_NE(scenes.find(name), nullptr) << name;
     }
 }

@@ -54,7 +54,7 @@ void DemoDriver::reportLine(Runtime& runtime, const char* prefix) {
         out_.flush();
         return;
     }
-    const GameManager* manager = GameManager::instance.get();
+    const GameManager* manager = GameManager::instance().get();
     out_ << fmt::format("{}t={:.0f}s score={} best={}\n", prefix, runtime.time().sinceStart(),
                         manager != nullptr ? manager->score : 0, GameData::GetBestScore());
     out_.flush();

@@ -1,5 +1,6 @@
 #include "drop/GameData.h"
 
+#include "drop/DropSession.h"
 #include "platform/core/ClassInfo.h"
 
 #include "platform/core/Log.h"
@@ -50,10 +51,6 @@ std::string unlockKey(int player) {
 }
 
 }  // namespace
-
-std::string GameData::currentScene;
-std::string GameData::reward;
-int GameData::fullScreenAd_no = 0;
 
 int GameData::GetLife() {
     return readInt(kLifeKey);
@@ -186,6 +183,18 @@ void GameData::describe(ClassInfo& c) {
     c.staticField("currentScene", &GameData::currentScene)
         .staticField("reward", &GameData::reward)
         .staticField("fullScreenAd_no", &GameData::fullScreenAd_no);
+}
+
+std::string& GameData::currentScene() {
+    return DropSession::current().kept.currentScene;
+}
+
+std::string& GameData::reward() {
+    return DropSession::current().kept.reward;
+}
+
+int& GameData::fullScreenAd_no() {
+    return DropSession::current().kept.fullScreenAd_no;
 }
 
 }  // namespace quorvik

@@ -66,11 +66,11 @@ class GameData {
     static std::string GetIsGameRated();
 
     // Name of the page or popup on screen, for the back key; empty until a page sets it.
-    static std::string currentScene;
+    static std::string& currentScene();
     // Kind of reward owed by the rewarded video being shown: "continue", "banana" or "Life_1".
-    static std::string reward;
+    static std::string& reward();
     // Index of the next own-ad picture, 0 to 11.
-    static int fullScreenAd_no;
+    static int& fullScreenAd_no();
 };
 
 }  // namespace quorvik

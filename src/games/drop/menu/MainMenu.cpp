@@ -1,5 +1,6 @@
 #include "drop/menu/MainMenu.h"
 
+#include "drop/DropSession.h"
 #include "drop/GameData.h"
 #include "drop/menu/AudioManager.h"
 #include "platform/core/ClassInfo.h"
@@ -166,7 +167,7 @@ void MainMenu::describe(ClassInfo& c) {
 // --- start and backdrop ---------------------------------------------------------------------
 
 void MainMenu::onStarted() {
-    instance = this;
+    instance() = this;
     // First launch only: "once" guards it, so lives are never topped up again here.
     if (GameData::Getonce() == 0) {
         GameData::SetOnce(1);
@@ -453,6 +454,10 @@ void MainMenu::Share() {
 
 void MainMenu::Rate() {
     links_.rate(runtime());
+}
+
+Handle<MainMenu>& MainMenu::instance() {
+    return DropSession::current().menu;
 }
 
 }  // namespace quorvik

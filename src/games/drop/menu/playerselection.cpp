@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "drop/DropSession.h"
 #include "drop/GameData.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
@@ -28,7 +29,7 @@ void playerselection::describe(ClassInfo& c) {
 }
 
 void playerselection::onStarted() {
-    instance = this;
+    instance() = this;
 }
 
 void playerselection::Left() {
@@ -79,6 +80,10 @@ void playerselection::storePlayer(int player) {
 
 int playerselection::GetPlayer() {
     return GameData::GetCurrentPlayer();
+}
+
+Handle<playerselection>& playerselection::instance() {
+    return DropSession::current().characters;
 }
 
 }  // namespace quorvik

@@ -1,5 +1,6 @@
 #include "drop/run/GamePlayUi.h"
 
+#include "drop/DropSession.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
@@ -13,12 +14,16 @@ void GamePlayUi::describe(ClassInfo& c) {
 }
 
 void GamePlayUi::onStarted() {
-    instance = this;
+    instance() = this;
 }
 
 void GamePlayUi::Restart() {
     runtime().time().setTimeScale(1.0f);
     scenes().load(GameScenes::kDropPlay);
+}
+
+Handle<GamePlayUi>& GamePlayUi::instance() {
+    return DropSession::current().playUi;
 }
 
 }  // namespace quorvik

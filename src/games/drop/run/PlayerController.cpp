@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "drop/DropSession.h"
 #include "drop/GameData.h"
 #include "drop/menu/AudioManager.h"
 #include "drop/run/GameManager.h"
@@ -73,7 +74,7 @@ void PlayerController::describe(ClassInfo& c) {
 }
 
 void PlayerController::onStarted() {
-    agent = this;
+    agent() = this;
     if (!inScene(*this, "MainMenu")) {
         if (SceneObject* model = currentModel()) {
             model->setActive(true);
@@ -104,7 +105,7 @@ void PlayerController::onFrame() {
         moveUV += 0.009f;
     }
     if (inScene(*this, "GamePlay")) {
-        if (MouseDrag* drag = MouseDrag::instance.get()) {
+        if (MouseDrag* drag = MouseDrag::instance().get()) {
             const float degrees = drag->roty * time().frameTime() * kRadiansToDegrees;
             transform().rotateAround(transform().position(), Vec3::up(), degrees);
         }
@@ -205,7 +206,7 @@ void PlayerController::die() {
     if (Device* device = runtime().service<Device>()) {
         device->vibrate();
     }
-    GameManager* manager = GameManager::instance.get();
+    GameManager* manager = GameManager::instance().get();
     if (manager != nullptr) {
         if (SceneObject* particles = manager->crackParticles.get()) {
             particles->setActive(true);
@@ -224,7 +225,7 @@ void PlayerController::die() {
 }
 
 void PlayerController::passRing() {
-    GameManager* manager = GameManager::instance.get();
+    GameManager* manager = GameManager::instance().get();
     if (manager == nullptr) {
         return;
     }
@@ -246,7 +247,7 @@ void PlayerController::passRing() {
 void PlayerController::takePower(Collider& other) {
     isInPower = 1;
     powerSpeed = kPowerSpeed;
-    if (GameManager* manager = GameManager::instance.get()) {
+    if (GameManager* manager = GameManager::instance().get()) {
         if (SceneObject* effect = manager->powerEffect.get()) {
             effect->setActive(true);
         }
@@ -270,7 +271,7 @@ void PlayerController::takePower(Collider& other) {
 
 void PlayerController::takeBanana(Collider& other) {
     GameData::SetBanana(saturatingAdd(GameData::GetBanana(), 5));
-    if (GameManager* manager = GameManager::instance.get()) {
+    if (GameManager* manager = GameManager::instance().get()) {
         if (TextLabel* label = manager->banana_T.get()) {
             label->text = std::to_string(GameData::GetBanana());
         }
@@ -303,7 +304,7 @@ void PlayerController::showBananaPopup() {
         }
     }
     Vec3 counter = popup->transform().position();
-    if (GameManager* manager = GameManager::instance.get()) {
+    if (GameManager* manager = GameManager::instance().get()) {
         if (TextLabel* label = manager->banana_T.get()) {
             counter = label->object().transform().position();
         }
@@ -341,7 +342,7 @@ void PlayerController::placeBananaPopup(SceneObject& popup, const Canvas& canvas
 
 void PlayerController::SetOffPower() {
     isInPower = 0;
-    GameManager* manager = GameManager::instance.get();
+    GameManager* manager = GameManager::instance().get();
     if (manager != nullptr) {
         if (SceneObject* effect = manager->powerEffect.get()) {
             effect->setActive(false);
@@ -356,6 +357,10 @@ void PlayerController::SetOffPower() {
         }
     }
     powerSpeed = 0.0f;
+}
+
+Handle<PlayerController>& PlayerController::agent() {
+    return DropSession::current().ball;
 }
 
 }  // namespace quorvik

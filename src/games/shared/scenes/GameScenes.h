@@ -22,6 +22,7 @@ struct GameScenes {
     static constexpr std::string_view kDropPlay = "GamePlay";
     static constexpr std::string_view kHub = "Hub";
     static constexpr std::string_view kNative = "Native";
+    static constexpr std::string_view kLogoSplash = "LogoSplash";
     static constexpr std::string_view kNativeAdScene = "NativeAdScene";
 
     // Whether the scene now loaded is the named one.
