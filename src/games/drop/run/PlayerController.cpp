@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <string_view>
 
 #include "drop/DropSession.h"
 #include "drop/GameData.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
+#include "shared/scenes/GameScenes.h"
 
 namespace quorvik {
 
@@ -42,8 +44,8 @@ constexpr const char* kGlowColor = "_GlowColor";
 constexpr const char* kGlowTexture = "_GlowTex";
 constexpr const char* kMainTexture = "_MainTex";
 
-bool inScene(const Behaviour& b, const char* name) {
-    return b.scenes().activeName() == name;
+bool inScene(const Behaviour& b, std::string_view name) {
+    return GameScenes::isActive(b.scenes(), name);
 }
 
 MeshRenderer* rendererOf(Collider& collider) {
@@ -75,7 +77,7 @@ void PlayerController::describe(ClassInfo& c) {
 
 void PlayerController::onStarted() {
     agent() = this;
-    if (!inScene(*this, "MainMenu")) {
+    if (!inScene(*this, GameScenes::kDropMenu)) {
         if (SceneObject* model = currentModel()) {
             model->setActive(true);
         }
@@ -104,7 +106,7 @@ void PlayerController::onFrame() {
     } else {
         moveUV += 0.009f;
     }
-    if (inScene(*this, "GamePlay")) {
+    if (inScene(*this, GameScenes::kDropPlay)) {
         if (MouseDrag* drag = MouseDrag::instance().get()) {
             const float degrees = drag->roty * time().frameTime() * kRadiansToDegrees;
             transform().rotateAround(transform().position(), Vec3::up(), degrees);
@@ -133,7 +135,7 @@ void PlayerController::playJump() {
         return;
     }
     jumpAnim = false;
-    SceneObject* model = inScene(*this, "MainMenu") ? object().child(0) : currentModel();
+    SceneObject* model = inScene(*this, GameScenes::kDropMenu) ? object().child(0) : currentModel();
     if (model == nullptr) {
         return;
     }
