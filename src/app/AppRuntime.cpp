@@ -39,6 +39,9 @@ std::unique_ptr<Runtime> AppRuntime::create(std::unique_ptr<Clock> clock, std::u
     runtime->addService<Visibility>();
     runtime->addService<RenderSettings>();
     runtime->addService<Audio>();
+    // Each game's session starts afresh when the player moves to another game, and ends with
+    // the runtime.
+    runtime->addService<SessionKeeper>(ClassCatalog::sessions());
     return runtime;
 }
 

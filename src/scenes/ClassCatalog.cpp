@@ -1,5 +1,6 @@
 #include "scenes/ClassCatalog.h"
 
+#include "drop/DropSession.h"
 #include "drop/GameData.h"
 #include "drop/end/ContinueGame.h"
 #include "drop/menu/AudioManager.h"
@@ -54,6 +55,7 @@
 #include "platform/core/Registry.h"
 #include "platform/runtime/PlatformClasses.h"
 #include "racer/GamePlayController.h"
+#include "racer/RacerSession.h"
 #include "racer/TiltTuto.h"
 #include "racer/hud/BIKECamera.h"
 #include "racer/hud/EndScoreDisplayer.h"
@@ -207,6 +209,15 @@ void ClassCatalog::registerAll() {
     // The drop game's scenes carry the shared scene ad controller; what the back key and a
     // watched video do there is the drop game's.
     DropSceneAds::install();
+}
+
+std::vector<SessionKeeper::Game> ClassCatalog::sessions() {
+    return {{{RacerSession::kScenes.begin(), RacerSession::kScenes.end()},
+             &RacerSession::leave,
+             &RacerSession::drop},
+            {{DropSession::kScenes.begin(), DropSession::kScenes.end()},
+             &DropSession::leave,
+             &DropSession::drop}};
 }
 
 }  // namespace quorvik

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "shared/session/SessionKeeper.h"
+
 namespace quorvik {
 
 // Enters every described class of the app in the registry at start, so that names used by
@@ -8,6 +12,8 @@ namespace quorvik {
 class ClassCatalog {
   public:
     static void registerAll();
+    // Each game with a session: its scenes and how its session ends.
+    static std::vector<SessionKeeper::Game> sessions();
 };
 
 }  // namespace quorvik

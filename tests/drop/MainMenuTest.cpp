@@ -25,7 +25,7 @@ class MainMenuTest : public PlaySceneFixture {
         launch();
         runtime->scenes().load("MainMenu");
         frames(2);
-        menu = MainMenu::instance.get();
+        menu = MainMenu::instance().get();
         ASSERT_NE(menu, nullptr);
     }
 
@@ -73,7 +73,7 @@ TEST_P(PurchaseTest, BuysTheStoredCharacterOrOpensThePopup) {
     EXPECT_EQ(menu->selectBtn->activeSelf(), c.bought);
     EXPECT_EQ(menu->lockBtn->activeSelf(), !c.bought);
     EXPECT_EQ(menu->players[1]->activeSelf(), c.bought);
-    EXPECT_EQ(GameData::currentScene, c.bought ? "Menu" : "NotEnoughPopUp");
+    EXPECT_EQ(GameData::currentScene(), c.bought ? "Menu" : "NotEnoughPopUp");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bananas, PurchaseTest,
@@ -113,7 +113,7 @@ TEST_F(MainMenuTest, EffectsAndButtonSoundsHeedTheSoundSwitch) {
 
 TEST_F(MainMenuTest, ChooserOfThreeModelsCyclesStoresAndPlaysWithTheFirst) {
     auto& chooser = component<playerselection>("playerselection");
-    EXPECT_EQ(playerselection::instance.get(), &chooser);
+    EXPECT_EQ(playerselection::instance().get(), &chooser);
     std::vector<int> seen;
     for (int i = 0; i < 4; ++i) {
         chooser.right();
@@ -140,7 +140,7 @@ TEST_F(BareMenuTest, EveryOperationRunsWithNothingSet) {
     launch();
     MainMenu& menu = runtime->world().create("BareMenu").add<MainMenu>();
     frames(1);
-    ASSERT_EQ(MainMenu::instance.get(), &menu);
+    ASSERT_EQ(MainMenu::instance().get(), &menu);
     Log::clearMemory();
     // These leave the scene or the app.
     const std::vector<std::string> leaving = {"OnClickPlay", "OnClickPlay1", "YesCloseGame"};

@@ -113,7 +113,7 @@ TEST_F(RunEndTest, APrimaryContinueVideoSendsPageAndPanelOutThenTheSceneReloads)
     };
     const Case cases[] = {
         {"the run manager's", [](GameManager& m) { m.Watchvideo(); }},
-        {"the page's", [](GameManager&) { ContinueGame::instance->Watchvideo(); }},
+        {"the page's", [](GameManager&) { ContinueGame::instance()->Watchvideo(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -135,7 +135,7 @@ TEST_F(RunEndTest, APrimaryContinueVideoSendsPageAndPanelOutThenTheSceneReloads)
         EXPECT_FALSE(manager->crackParticles->activeSelf());
         frames(12);
         EXPECT_GT(runtime->scenes().loadCount(), loads);
-        EXPECT_EQ(GameManager::instance->fg, 0);
+        EXPECT_EQ(GameManager::instance()->fg, 0);
         setFrameSeconds(1.0 / 60.0);
     }
 }
@@ -148,12 +148,12 @@ TEST_F(RunEndTest, AHouseAdPictureThatIsNotStoredLeavesThePopupAsItIs) {
     device->setInternetReachable(false);
     RawImage& picture = *manager->showOwnAd->child(0)->get<RawImage>();
     const std::string before = picture.picture;
-    GameData::fullScreenAd_no = 5;
+    GameData::fullScreenAd_no() = 5;
     manager->TweenOwnAd();
     EXPECT_EQ(picture.picture, before);
-    EXPECT_EQ(GameData::fullScreenAd_no, 6);
+    EXPECT_EQ(GameData::fullScreenAd_no(), 6);
     EXPECT_TRUE(Log::contains("House-ad picture 5 is missing: 2 pictures are stored"));
-    GameData::fullScreenAd_no = 0;
+    GameData::fullScreenAd_no() = 0;
 }
 
 }  // namespace

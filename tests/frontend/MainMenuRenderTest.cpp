@@ -33,7 +33,7 @@ class MainMenuRender : public ::testing::Test {
         runtime->loadNow(0);
         runtime->scenes().load("MainMenu");
         run(4.0f);
-        ASSERT_TRUE(MainMenu::instance);
+        ASSERT_TRUE(MainMenu::instance());
     }
     void TearDown() override { runtime->shutdown(); }
 
@@ -71,34 +71,34 @@ TEST_F(MainMenuRender, EveryPageComesOnScreen) {
     EXPECT_GT(play.g, play.b + 40);
 
     // The drop-down comes down under the top banners: its gold rate button shows.
-    MainMenu::instance->OnClickDropDown();
+    MainMenu::instance()->OnClickDropDown();
     run(1.0f);
     const Rgb rate = averageOf(shot("menu_dropdown"), 180, 88, 210, 98);
     EXPECT_GT(rate.r, rate.b + 80);
-    MainMenu::instance->OnClickDropDown();
+    MainMenu::instance()->OnClickDropDown();
     run(1.0f);
 
     // The character page on a locked character: its red model and the price plate.
-    MainMenu::instance->OnClickPlayerSelection();
+    MainMenu::instance()->OnClickPlayerSelection();
     run(3.5f);
-    MainMenu::instance->right();
+    MainMenu::instance()->right();
     run(0.2f);
     CapturedImage characters = shot("menu_characters_locked");
     const Rgb model = averageOf(characters, 255, 360, 285, 390);
     EXPECT_GT(model.r, model.b + 60);
 
     // The options page: both switches on, green.
-    MainMenu::instance->OnclickBackFromPlayerSelection();
+    MainMenu::instance()->OnclickBackFromPlayerSelection();
     run(4.0f);
-    MainMenu::instance->OnClickOptions();
+    MainMenu::instance()->OnClickOptions();
     run(3.5f);
     shot("menu_options");
 
     // The quit prompt over the main page darkens what lies around its panel.
-    MainMenu::instance->OnClickBackFromOptions();
+    MainMenu::instance()->OnClickBackFromOptions();
     run(4.0f);
     const Rgb before = averageOf(shot("menu_main_again"), 10, 600, 60, 640);
-    MainMenu::instance->TweenAreYouSurePage();
+    MainMenu::instance()->TweenAreYouSurePage();
     run(0.5f);
     const Rgb after = averageOf(shot("menu_quit_prompt"), 10, 600, 60, 640);
     EXPECT_LT(after.r + after.g + after.b, before.r + before.g + before.b);

@@ -69,7 +69,7 @@ TEST(RunEndRender, EachEndScreenShowsItsTextWhereItBelongs) {
         return image;
     };
     run(0.3);
-    GameManager* manager = GameManager::instance.get();
+    GameManager* manager = GameManager::instance().get();
     ASSERT_NE(manager, nullptr);
     manager->TapToPlay();
     manager->score = 27;

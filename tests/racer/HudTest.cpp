@@ -41,9 +41,9 @@ TEST_F(HudTest, CountersShowThreeDigitsAndWholeMetresRoundedToEven) {
         int metres;
     };
     for (const Case& m : {Case{5.0f, 0}, Case{15.0f, 2}, Case{25.0f, 2}, Case{120.0f, 12}}) {
-        playerBIKEControl::thisPosition = {0.0f, 0.0f, -1104.015f + m.pastStart};
+        playerBIKEControl::thisPosition() = {0.0f, 0.0f, -1104.015f + m.pastStart};
         c.onFrame();
-        EXPECT_EQ(GamePlayController::distanceTravelled, m.metres) << m.pastStart;
+        EXPECT_EQ(GamePlayController::distanceTravelled(), m.metres) << m.pastStart;
     }
     c.onFrame();
     EXPECT_EQ(c.distanceText.get()->text, "12 m");
@@ -53,8 +53,8 @@ TEST_F(HudTest, CountersShowThreeDigitsAndWholeMetresRoundedToEven) {
 // Nothing pauses a race: an icon there would look like a control and do nothing when tapped.
 TEST_F(HudTest, ThePauseHolderDrawsNoIcon) {
     loadLevel();
-    ASSERT_FALSE(UIControl::Static.empty());
-    SceneObject* pause = UIControl::Static->pauseMenu.get();
+    ASSERT_FALSE(UIControl::Static().empty());
+    SceneObject* pause = UIControl::Static()->pauseMenu.get();
     ASSERT_NE(pause, nullptr);
     EXPECT_TRUE(pause->getInChildren<TextLabel>(true).empty());
     EXPECT_TRUE(pause->getInChildren<Image>(true).empty());
@@ -62,7 +62,7 @@ TEST_F(HudTest, ThePauseHolderDrawsNoIcon) {
 
 TEST_F(HudTest, TheNitrousMeterShowsItsChargeRoundedToEvenInThreeDigits) {
     loadLevel();
-    NitrousIndicator& meter = *NitrousIndicator::Static.get();
+    NitrousIndicator& meter = *NitrousIndicator::Static().get();
     meter.isNitrousOn = false;
     struct Case {
         float charge;
@@ -70,7 +70,7 @@ TEST_F(HudTest, TheNitrousMeterShowsItsChargeRoundedToEvenInThreeDigits) {
     };
     for (const Case& c : {Case{0.4f, "000"}, Case{99.5f, "100"}, Case{100.0f, "100"},
                           Case{120.0f, "120"}, Case{2.5f, "002"}}) {
-        NitrousIndicator::NitrousCount = c.charge;
+        NitrousIndicator::NitrousCount() = c.charge;
         meter.UpdateNitrousDisplay();
         EXPECT_EQ(meter.countDown.get()->text, c.text) << c.charge;
     }
@@ -80,8 +80,8 @@ TEST_F(HudTest, ABoughtChargeOfOneOrLessNeverBurns) {
     for (int stored : {0, 1}) {
         RacerData::setInt(RacerData::kNitrousCount, stored);
         loadLevel();
-        EXPECT_FALSE(NitrousIndicator::Static.get()->isNitrousOn) << stored;
-        EXPECT_FLOAT_EQ(playerBIKEControl::isDoubleSpeed, 1.0f);
+        EXPECT_FALSE(NitrousIndicator::Static().get()->isNitrousOn) << stored;
+        EXPECT_FLOAT_EQ(playerBIKEControl::isDoubleSpeed(), 1.0f);
     }
 }
 
@@ -92,7 +92,7 @@ TEST_F(HudTest, EffectsSoundOnlyWhileTheSoundSwitchIsOn) {
         GameData::SetSound(soundOn ? 0 : 1);
         RacerData::setInt(RacerData::kNitrousCount, 50);
         loadLevel();
-        SoundController& sounds = *SoundController::Static.get();
+        SoundController& sounds = *SoundController::Static().get();
         sounds.PlayClickSound();
         EXPECT_EQ(sounds.audioSources[0]->isPlaying(), soundOn) << "click, sound " << soundOn;
         sounds.playCoinHit();
@@ -118,7 +118,7 @@ TEST_F(HudTest, EffectsSoundOnlyWhileTheSoundSwitchIsOn) {
 TEST_F(HudTest, ARacesCoinsAreBankedOnceWhenItEnds) {
     RacerData::setInt(RacerData::kTotalCoins, 100);
     loadLevel();
-    GamePlayController::collectedCoinsCounts = 7;
+    GamePlayController::collectedCoinsCounts() = 7;
     // A heavy vehicle raises the event twice.
     playerBIKEControl::gameEnded.raise();
     playerBIKEControl::gameEnded.raise();
@@ -132,12 +132,12 @@ TEST_F(HudTest, ARacesCoinsAreBankedOnceWhenItEnds) {
     // The last race of an app run is banked too: nothing waits for the next level.
     loadLevel(3);
     EXPECT_EQ(RacerData::getInt(RacerData::kTotalCoins), 107);
-    EXPECT_EQ(GamePlayController::collectedCoinsCounts, 0);
+    EXPECT_EQ(GamePlayController::collectedCoinsCounts(), 0);
 }
 
 TEST_F(HudTest, CameraViewsCycleAndTheSliderJumpsThenSlidesBackAndHides) {
     loadLevel();
-    BIKECamera& camera = *BIKECamera::Static.get();
+    BIKECamera& camera = *BIKECamera::Static().get();
     std::vector<int> views;
     for (int i = 0; i < 4; ++i) {
         views.push_back(camera.camIndex);

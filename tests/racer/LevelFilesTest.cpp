@@ -53,7 +53,7 @@ TEST_F(LevelFilesTest, EveryLevelHasWhatTheRaceLooksFor) {
             EXPECT_EQ(b->clickBindings[0].target.get(), &r.object()) << b->object().name();
         }
         EXPECT_EQ(runtime->world().findComponent<Canvas>(), object("Canvas").get<Canvas>());
-        AudioSource* boost = SoundController::Static->boostAudioControl.get();
+        AudioSource* boost = SoundController::Static()->boostAudioControl.get();
         ASSERT_NE(boost, nullptr);
         EXPECT_FALSE(boost->enabled());
         EXPECT_FALSE(boost->isPlaying());

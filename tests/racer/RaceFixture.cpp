@@ -24,18 +24,18 @@ namespace quorvik::test {
 namespace {
 
 void resetClassWideValues() {
-    GamePlayController::collectedCoinsCounts = 0;
-    GamePlayController::distanceTravelled = 0;
-    GamePlayController::isGameEnded = false;
-    playerBIKEControl::isDoubleSpeed = 1.0f;
-    playerBIKEControl::thisPosition = Vec3::zero();
-    NitrousIndicator::NitrousCount = 0.0f;
-    EndScoreDisplayer::bankedCoins = 0;
-    coinControl::isONMagetPower = false;
-    JustOneHeavyVechileOnScene::isHeavyVechileOnScene = false;
-    RoadGenerator::roadBlockCount = 1;
-    UIControl::isBrakesOn = false;
-    BIKESelection::BIKEIndex = 0;
+    GamePlayController::collectedCoinsCounts() = 0;
+    GamePlayController::distanceTravelled() = 0;
+    GamePlayController::isGameEnded() = false;
+    playerBIKEControl::isDoubleSpeed() = 1.0f;
+    playerBIKEControl::thisPosition() = Vec3::zero();
+    NitrousIndicator::NitrousCount() = 0.0f;
+    EndScoreDisplayer::bankedCoins() = 0;
+    coinControl::isONMagetPower() = false;
+    JustOneHeavyVechileOnScene::isHeavyVechileOnScene() = false;
+    RoadGenerator::roadBlockCount() = 1;
+    UIControl::isBrakesOn() = false;
+    BIKESelection::BIKEIndex() = 0;
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ SceneObject& RaceFixture::object(std::string_view name) {
 }
 
 playerBIKEControl& RaceFixture::rider() {
-    playerBIKEControl* r = playerBIKEControl::instance.get();
+    playerBIKEControl* r = playerBIKEControl::instance().get();
     if (r == nullptr) {
         throw std::runtime_error("no rider");
     }
@@ -76,7 +76,7 @@ playerBIKEControl& RaceFixture::rider() {
 }
 
 GamePlayController& RaceFixture::race() {
-    GamePlayController* c = GamePlayController::instance.get();
+    GamePlayController* c = GamePlayController::instance().get();
     if (c == nullptr) {
         throw std::runtime_error("no race controller");
     }

@@ -58,14 +58,15 @@ TEST_F(RiderTest, ACoinPaysOneDiamondAtOnceAndCannotBeTakenTwice) {
     }
     ASSERT_NE(coin, nullptr);
     auto* box = coin->get<BoxCollider>();
-    const int before = GamePlayController::collectedCoinsCounts;
+    const int before = GamePlayController::collectedCoinsCounts();
     rider().onTriggerBegin(*box);
     rider().onTriggerBegin(*box);
-    EXPECT_EQ(GamePlayController::collectedCoinsCounts, before + 1);
+    EXPECT_EQ(GamePlayController::collectedCoinsCounts(), before + 1);
     EXPECT_EQ(RacerData::getInt(RacerData::kDaimonds), 8);
-    // Committed at once, so an abandoned race keeps it.
-    EXPECT_FALSE(SettingsStore::shared()->hasPendingWrites());
+    // Stored at once and committed with the frame, so an abandoned race keeps it.
+    EXPECT_TRUE(SettingsStore::shared()->hasPendingWrites());
     frames(1);
+    EXPECT_FALSE(SettingsStore::shared()->hasPendingWrites());
     EXPECT_EQ(coin->get<BoxCollider>(), nullptr);
     EXPECT_FALSE(coin->isDestroyRequested());
 }
@@ -108,12 +109,12 @@ TEST_F(RiderTest, EachMagnetSchedulesItsOwnEndAfterItsTimePlusTheUpgrades) {
 
 TEST_F(RiderTest, InstantNitrousAddsThirtyEvenPastAHundred) {
     loadLevel();
-    NitrousIndicator::NitrousCount = 90.0f;
+    NitrousIndicator::NitrousCount() = 90.0f;
     SceneObject& bottle = runtime->world().create("InstantNitrous");
     auto& sphere = bottle.add<SphereCollider>();
     sphere.setTrigger(true);
     rider().onTriggerBegin(sphere);
-    EXPECT_FLOAT_EQ(NitrousIndicator::NitrousCount, 120.0f);
+    EXPECT_FLOAT_EQ(NitrousIndicator::NitrousCount(), 120.0f);
     EXPECT_TRUE(bottle.isDestroyRequested());
 }
 
@@ -136,9 +137,9 @@ TEST_F(RiderTest, AHeavyVehicleRunsTheCrashTwiceAnOrdinaryOneOnce) {
         EXPECT_EQ(raised, c.raised) << c.vehicle;
         EXPECT_EQ(countNamed("CrashBurst"), c.bursts) << c.vehicle;
         EXPECT_EQ(countNamed("HeavyCrashBurst"), c.heavyBursts) << c.vehicle;
-        EXPECT_TRUE(GamePlayController::isGameEnded);
+        EXPECT_TRUE(GamePlayController::isGameEnded());
         EXPECT_EQ(rider().currentState, playerBIKEControl::playerstates::Playerdead);
-        EXPECT_FLOAT_EQ(playerBIKEControl::isDoubleSpeed, 1.0f);
+        EXPECT_FLOAT_EQ(playerBIKEControl::isDoubleSpeed(), 1.0f);
         EXPECT_FALSE(riderCollider().enabled());
     }
 }

@@ -80,20 +80,20 @@ TEST_F(RoadTest, OneHeavyVehicleAtATimeAndTheRoadReopensHowEverItGoes) {
     const Vec3 ahead = rider().transform().position() + Vec3{6.4f, 0.0f, 300.0f};
     SceneObject& truck = place("TruckOrange", ahead);
     frames(1);
-    EXPECT_TRUE(JustOneHeavyVechileOnScene::isHeavyVechileOnScene);
+    EXPECT_TRUE(JustOneHeavyVechileOnScene::isHeavyVechileOnScene());
     place("Bus", ahead + Vec3{-12.8f, 0.0f, 0.0f});
     frames(1);
     EXPECT_EQ(countNamed("Bus"), 0);
     // Removed some other way than being left behind (here as if spawned into another vehicle).
     runtime->world().destroy(truck);
     frames(1);
-    EXPECT_FALSE(JustOneHeavyVechileOnScene::isHeavyVechileOnScene);
+    EXPECT_FALSE(JustOneHeavyVechileOnScene::isHeavyVechileOnScene());
     place("Bus", ahead);
     frames(1);
     EXPECT_EQ(countNamed("Bus"), 1);
     // A level that starts while one stands ahead starts with the road open.
     loadLevel(3);
-    EXPECT_FALSE(JustOneHeavyVechileOnScene::isHeavyVechileOnScene);
+    EXPECT_FALSE(JustOneHeavyVechileOnScene::isHeavyVechileOnScene());
 }
 
 TEST_F(RoadTest, TheMagnetEnlargesEveryCoinsBoxAndGivesThemBack) {
@@ -121,28 +121,28 @@ TEST_F(RoadTest, ANearMissPaysOnlyOverMoreThanTwentyAndOnceWhileItsMessageShows)
     SceneObject& bike = rider().object();
     // The bonus one pass pays.
     auto pass = [&](float length) {
-        const int before = GamePlayController::collectedCoinsCounts;
+        const int before = GamePlayController::collectedCoinsCounts();
         bike.transform().setPosition({0.0f, 0.0f, 0.0f});
         zone.onTriggerBegin(riderCollider());
         bike.transform().setPosition({0.0f, 0.0f, length});
         zone.onTriggerEnd(riderCollider());
-        return GamePlayController::collectedCoinsCounts - before;
+        return GamePlayController::collectedCoinsCounts() - before;
     };
     EXPECT_EQ(pass(20.0f), 0);
     EXPECT_EQ(pass(20.01f), 10);
     EXPECT_EQ(pass(30.0f), 0);
     // The message hides itself after its slide; the next near miss pays again.
     seconds(3.0);
-    EXPECT_FALSE(UIControl::Static.get()->messageParent.get()->activeSelf());
+    EXPECT_FALSE(UIControl::Static().get()->messageParent.get()->activeSelf());
     EXPECT_EQ(pass(30.0f), 10);
     struct Case {
         float before;
         float after;
     };
     for (const Case& c : {Case{99.5f, 100.5f}, Case{100.0f, 100.0f}}) {
-        NitrousIndicator::NitrousCount = c.before;
+        NitrousIndicator::NitrousCount() = c.before;
         zone.onTriggerBegin(riderCollider());
-        EXPECT_FLOAT_EQ(NitrousIndicator::NitrousCount, c.after);
+        EXPECT_FLOAT_EQ(NitrousIndicator::NitrousCount(), c.after);
     }
 }
 

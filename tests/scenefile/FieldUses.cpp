@@ -296,9 +296,20 @@ bool endsAType(const std::string& s, std::size_t end) {
 }
 
 // `name` at `at` is declared there (`int score = 0;`, `static inline Handle<X> Static;`,
-// `float GameData::best = 0;`) rather than used.
+// `float GameData::best = 0;`, or the accessor of a class-wide value that a session holds:
+// `static int& count();`, `int& Race::count() {`) rather than used.
 bool isDeclaration(const std::string& s, std::size_t at, std::size_t length) {
-    const std::size_t next = skipForward(s, at + length);
+    std::size_t next = skipForward(s, at + length);
+    if (next + 1 < s.size() && s[next] == '(') {
+        const std::size_t close = skipForward(s, next + 1);
+        if (close >= s.size() || s[close] != ')') {
+            return false;
+        }
+        next = skipForward(s, close + 1);
+        if (next >= s.size() || std::string_view(";{").find(s[next]) == std::string_view::npos) {
+            return false;
+        }
+    }
     if (next >= s.size() || std::string_view("=;{[").find(s[next]) == std::string_view::npos) {
         return false;
     }

@@ -87,7 +87,7 @@ TEST_F(AdBrokerTest, FinishedPrimaryVideoPaysOnceAfterThreeLoads) {
         const int bananas = GameData::GetBanana();
         const int lives = GameData::GetLife();
         const auto requests = runtime->scenes().requestCount();
-        GameData::reward = c.watchType;
+        GameData::reward() = c.watchType;
         Log::clearMemory();
         video->show();
         frames(3);

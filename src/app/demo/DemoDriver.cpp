@@ -48,13 +48,13 @@ void DemoDriver::end(Runtime& runtime) {
 void DemoDriver::reportLine(Runtime& runtime, const char* prefix) {
     if (game_ == "racer") {
         out_ << fmt::format("{}t={:.0f}s distance={} coins={} best={}\n", prefix,
-                            runtime.time().sinceStart(), GamePlayController::distanceTravelled,
-                            GamePlayController::collectedCoinsCounts,
+                            runtime.time().sinceStart(), GamePlayController::distanceTravelled(),
+                            GamePlayController::collectedCoinsCounts(),
                             std::lround(RacerData::getFloat(RacerData::kBestDistance)));
         out_.flush();
         return;
     }
-    const GameManager* manager = GameManager::instance.get();
+    const GameManager* manager = GameManager::instance().get();
     out_ << fmt::format("{}t={:.0f}s score={} best={}\n", prefix, runtime.time().sinceStart(),
                         manager != nullptr ? manager->score : 0, GameData::GetBestScore());
     out_.flush();

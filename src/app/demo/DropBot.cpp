@@ -79,8 +79,8 @@ ScriptedInputSource* DropBot::hands(Runtime& runtime) {
 
 void DropBot::beforeFrame(Runtime& runtime) {
     ScriptedInputSource* h = hands(runtime);
-    PlayerController* ball = PlayerController::agent.get();
-    GameManager* manager = GameManager::instance.get();
+    PlayerController* ball = PlayerController::agent().get();
+    GameManager* manager = GameManager::instance().get();
     if (h == nullptr || ball == nullptr || manager == nullptr) {
         return;
     }
@@ -138,7 +138,7 @@ bool DropBot::tapButton(Runtime& runtime, ScriptedInputSource& h, const char* na
 }
 
 float DropBot::wantedTurn(Runtime& runtime) {
-    const PlayerController* ball = PlayerController::agent.get();
+    const PlayerController* ball = PlayerController::agent().get();
     const SceneObject* model = ball != nullptr ? activeModel(*ball) : nullptr;
     if (model == nullptr) {
         return 0.0f;
@@ -190,7 +190,7 @@ void DropBot::steer(Runtime& runtime, ScriptedInputSource& h) {
         return;
     }
     hand_ = Hand::Holding;
-    const MouseDrag* drag = MouseDrag::instance.get();
+    const MouseDrag* drag = MouseDrag::instance().get();
     const float dt = runtime.time().frameTime();
     if (drag == nullptr || drag->rotateSpeed == 0.0f || dt <= 0.0f) {
         return;

@@ -71,7 +71,7 @@ void RacerBot::beforeFrame(Runtime& runtime) {
         --cooldown_;
         return;
     }
-    const playerBIKEControl* rider = playerBIKEControl::instance.get();
+    const playerBIKEControl* rider = playerBIKEControl::instance().get();
     if (rider != nullptr && rider->currentState == playerBIKEControl::playerstates::playerLive) {
         steer(runtime, *hands);
         return;
@@ -82,7 +82,7 @@ void RacerBot::beforeFrame(Runtime& runtime) {
 }
 
 float RacerBot::wantedX(Runtime& runtime) const {
-    const Vec3 at = playerBIKEControl::thisPosition;
+    const Vec3 at = playerBIKEControl::thisPosition();
     const auto room = roomAhead(runtime, at);
     // The most room wins; between lanes with the same room, the nearest. Lanes across a
     // blocked one count only as far as that one allows.
@@ -112,11 +112,11 @@ float RacerBot::wantedX(Runtime& runtime) const {
 
 void RacerBot::steer(Runtime& runtime, ScriptedInputSource& hands) {
     const float dt = runtime.time().frameTime();
-    const playerBIKEControl* rider = playerBIKEControl::instance.get();
+    const playerBIKEControl* rider = playerBIKEControl::instance().get();
     const float sideSpeed =
         rider != nullptr ? 2.0f * rider->moveHorizontal * rider->turnSpeed : 0.0f;
     const float error =
-        wantedX(runtime) - (playerBIKEControl::thisPosition.x + sideSpeed * kLeadSeconds);
+        wantedX(runtime) - (playerBIKEControl::thisPosition().x + sideSpeed * kLeadSeconds);
     float target = 0.0f;
     if (error > kAimTolerance) {
         target = kFullTilt;

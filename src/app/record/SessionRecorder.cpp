@@ -139,7 +139,7 @@ bool SessionRecorder::end(Runtime& runtime) {
     }
     out_ << fmt::format("# {} frames; the session ended here.\n", frames_);
     out_ << "expect scene " << runtime.scenes().activeIndex() << "\n";
-    if (const GameManager* manager = GameManager::instance.get()) {
+    if (const GameManager* manager = GameManager::instance().get()) {
         out_ << "expect field GameManager.score == " << manager->score << "\n";
     }
     writeStore(runtime, "expect store", "== ");

@@ -1,9 +1,10 @@
 #include "drop/GameData.h"
 
+#include "drop/DropSession.h"
 #include "platform/core/ClassInfo.h"
 
 #include "platform/core/Log.h"
-#include "platform/store/SettingsStore.h"
+#include "shared/save/SavedValues.h"
 
 #include <string_view>
 
@@ -12,14 +13,14 @@ namespace quorvik {
 namespace {
 
 // Installed copies of the app keep their values under these exact texts.
-constexpr std::string_view kLifeKey = "life";
+constexpr std::string_view kLifeKey = SavedValues::kLife;
 constexpr std::string_view kBananaKey = "Coins";
 constexpr std::string_view kBestScoreKey = "best";
 constexpr std::string_view kCurrentPlayerKey = "Player";
 constexpr std::string_view kUnlockPlayerPrefix = "UnlockPlayer";
 // The last bought character the player chose, for the ball while the choice is a locked one.
 constexpr std::string_view kLastOwnedPlayerKey = "LastOwnedPlayer";
-constexpr std::string_view kSoundKey = "sound";
+constexpr std::string_view kSoundKey = SavedValues::kSound;
 constexpr std::string_view kMusicKey = "music";
 constexpr std::string_view kOnceKey = "once";
 constexpr std::string_view kGameRatedKey = "rategame";
@@ -30,24 +31,19 @@ constexpr std::string_view kOwnAdKey = "OwnAd";
 constexpr std::string_view kHourlyRewardKey = "hourlyReward";
 constexpr std::string_view kDailyRewardKey = "DailyRewardTwentyFour";
 
-SettingsStore* storeForWrite(std::string_view key) {
-    SettingsStore* store = SettingsStore::shared();
-    if (store == nullptr) {
+void reportDropped(bool written, std::string_view key) {
+    if (!written) {
         Log::errorf("GameData: no settings store is installed; the write of \"{}\" is dropped",
                     key);
     }
-    return store;
 }
 
 int readInt(std::string_view key) {
-    const SettingsStore* store = SettingsStore::shared();
-    return store != nullptr ? store->getInt(key) : 0;
+    return SavedValues::getInt(key);
 }
 
 void writeInt(std::string_view key, int value) {
-    if (SettingsStore* store = storeForWrite(key)) {
-        store->setInt(key, value);
-    }
+    reportDropped(SavedValues::setInt(key, value), key);
 }
 
 std::string unlockKey(int player) {
@@ -55,10 +51,6 @@ std::string unlockKey(int player) {
 }
 
 }  // namespace
-
-std::string GameData::currentScene;
-std::string GameData::reward;
-int GameData::fullScreenAd_no = 0;
 
 int GameData::GetLife() {
     return readInt(kLifeKey);
@@ -180,20 +172,29 @@ int GameData::GetPlayerLock(int playerNum) {
 }
 
 void GameData::SetIsGameRated(std::string isRated) {
-    if (SettingsStore* store = storeForWrite(kGameRatedKey)) {
-        store->setString(kGameRatedKey, isRated);
-    }
+    reportDropped(SavedValues::setString(kGameRatedKey, isRated), kGameRatedKey);
 }
 
 std::string GameData::GetIsGameRated() {
-    const SettingsStore* store = SettingsStore::shared();
-    return store != nullptr ? store->getString(kGameRatedKey) : std::string();
+    return SavedValues::getString(kGameRatedKey);
 }
 
 void GameData::describe(ClassInfo& c) {
     c.staticField("currentScene", &GameData::currentScene)
         .staticField("reward", &GameData::reward)
         .staticField("fullScreenAd_no", &GameData::fullScreenAd_no);
+}
+
+std::string& GameData::currentScene() {
+    return DropSession::current().kept.currentScene;
+}
+
+std::string& GameData::reward() {
+    return DropSession::current().kept.reward;
+}
+
+int& GameData::fullScreenAd_no() {
+    return DropSession::current().kept.fullScreenAd_no;
 }
 
 }  // namespace quorvik

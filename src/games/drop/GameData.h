@@ -8,7 +8,8 @@ class ClassInfo;
 
 // The drop game's view of the settings store: one static accessor pair per key, and the
 // app-wide values that the drop game's pages share while the app runs. Every accessor goes
-// straight to SettingsStore::shared(), so a write is seen by the next read anywhere in the app.
+// through the games' one save accessor (SavedValues), so a write is seen by the next read
+// anywhere in the app and reaches the disk with the frame's commit.
 // With no store installed, reads give the defaults and writes are dropped with an error line.
 class GameData {
   public:
@@ -65,11 +66,11 @@ class GameData {
     static std::string GetIsGameRated();
 
     // Name of the page or popup on screen, for the back key; empty until a page sets it.
-    static std::string currentScene;
+    static std::string& currentScene();
     // Kind of reward owed by the rewarded video being shown: "continue", "banana" or "Life_1".
-    static std::string reward;
+    static std::string& reward();
     // Index of the next own-ad picture, 0 to 11.
-    static int fullScreenAd_no;
+    static int& fullScreenAd_no();
 };
 
 }  // namespace quorvik

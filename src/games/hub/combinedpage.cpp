@@ -8,9 +8,10 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/tween/TweenRequest.h"
 #include "platform/tween/Tweens.h"
+#include "shared/save/SavedValues.h"
+#include "shared/scenes/GameScenes.h"
 #include "shared/services/AdChains.h"
 #include "shared/services/AppAds.h"
 #include "shared/services/BuildSettings.h"
@@ -21,9 +22,6 @@ namespace quorvik {
 
 namespace {
 
-constexpr int kRacerMenu = 1;
-constexpr int kDropSplash = 6;
-constexpr int kNativePage = 10;
 constexpr int kStarCount = 5;
 constexpr float kPanelSeconds = 0.2f;
 const Vec3 kPanelShown{0.0f, 0.0f, 0.0f};
@@ -75,17 +73,17 @@ void combinedpage::onFrame() {
 }
 
 void combinedpage::Quorvik() {
-    scenes().load(kRacerMenu);
+    scenes().load(GameScenes::kRacerMenu);
     AdChains::chainB(runtime());
 }
 
 void combinedpage::Orvanta() {
-    scenes().load(kDropSplash);
+    scenes().load(GameScenes::kDropSplash);
     AdChains::chainB(runtime());
 }
 
 void combinedpage::Native() {
-    scenes().load(kNativePage);
+    scenes().load(GameScenes::kNative);
 }
 
 void combinedpage::Plimsor() {
@@ -139,9 +137,7 @@ void combinedpage::Rateclose() {
 
 void combinedpage::Submit() {
     if (ratedStar >= kStarCount) {
-        if (SettingsStore* store = SettingsStore::shared()) {
-            store->setString("rate", "false");
-        }
+        SavedValues::setString(SavedValues::kRate, "false");
         slide(ratepop, kPanelHidden);
         showStars(0);
         StorePages::open(runtime(), BuildSettings::kAppStorePage);

@@ -4,14 +4,11 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
+#include "shared/scenes/GameScenes.h"
 #include "shared/services/BuildSettings.h"
 #include "shared/services/StorePages.h"
 
 namespace quorvik {
-
-namespace {
-constexpr int kHub = 9;
-}  // namespace
 
 void orvantamenu::describe(ClassInfo& c) {
     c.op("Home", &orvantamenu::Home).op("Rate", &orvantamenu::Rate).op("More", &orvantamenu::More);
@@ -26,7 +23,7 @@ void orvantamenu::onFrame() {
 }
 
 void orvantamenu::Home() {
-    scenes().load(kHub);
+    scenes().load(GameScenes::kHub);
 }
 
 void orvantamenu::Rate() {

@@ -21,6 +21,7 @@
 #include "platform/ui/TextLabel.h"
 #include "racer/RaceServices.h"
 #include "racer/RacerData.h"
+#include "racer/RacerSession.h"
 #include "racer/RacerText.h"
 #include "racer/hud/BIKECamera.h"
 #include "racer/hud/EndScoreDisplayer.h"
@@ -29,18 +30,11 @@
 #include "racer/playerBIKEControl.h"
 #include "racer/road/JustOneHeavyVechileOnScene.h"
 #include "racer/road/coinControl.h"
+#include "shared/scenes/GameScenes.h"
 
 namespace quorvik {
 
 namespace {
-
-// Scene indices the race's buttons and keys lead to.
-constexpr int kRacerMenu = 1;
-constexpr int kHub = 9;
-constexpr int kLevelHighway = 2;
-constexpr int kLevelCity = 3;
-constexpr int kLevelNight = 4;
-constexpr int kLevelUrban = 5;
 
 // The rider's start line: a rider at this z has travelled 0 m, and 10 units make a metre.
 constexpr float kStartLineOffset = 1104.015f;
@@ -141,12 +135,12 @@ void GamePlayController::describe(ClassInfo& c) {
 }
 
 void GamePlayController::onEnabled() {
-    isGameEnded = false;
+    isGameEnded() = false;
     gameEndToken_ = playerBIKEControl::gameEnded.subscribe([this] { onGameEnd(); });
-    coinControl::isONMagetPower = false;
+    coinControl::isONMagetPower() = false;
     // A heavy vehicle left ahead by the last race would otherwise keep every heavy vehicle off
     // the road for the rest of the app run.
-    JustOneHeavyVechileOnScene::isHeavyVechileOnScene = false;
+    JustOneHeavyVechileOnScene::isHeavyVechileOnScene() = false;
 }
 
 void GamePlayController::onDisabled() {
@@ -157,12 +151,12 @@ void GamePlayController::onStarted() {
     if (Audio* audio = runtime().service<Audio>()) {
         audio->setPaused(false);
     }
-    instance = this;
+    instance() = this;
     count = 1;
-    distanceTravelled = RacerData::getInt(RacerData::kDistanceTravelled);
+    distanceTravelled() = RacerData::getInt(RacerData::kDistanceTravelled);
     setText(daimondstext, std::to_string(RacerData::getInt(RacerData::kDaimonds)));
-    collectedCoinsCounts = 0;
-    EndScoreDisplayer::bankedCoins = 0;
+    collectedCoinsCounts() = 0;
+    EndScoreDisplayer::bankedCoins() = 0;
     if (bikeScript.get() == nullptr) {
         if (Camera* camera = Camera::main(world())) {
             bikeScript = camera->object().get<BIKECamera>();
@@ -177,10 +171,10 @@ void GamePlayController::createBike() {
         Log::error("GamePlayController: the level has no bikes in playerBIKEs; no race");
         return;
     }
-    auto index = static_cast<std::size_t>(BIKESelection::BIKEIndex);
-    if (BIKESelection::BIKEIndex < 0 || index >= playerBIKEs.size()) {
+    auto index = static_cast<std::size_t>(BIKESelection::BIKEIndex());
+    if (BIKESelection::BIKEIndex() < 0 || index >= playerBIKEs.size()) {
         Log::errorf("GamePlayController: no bike at catalogue position {}; bike 0 races instead",
-                    BIKESelection::BIKEIndex);
+                    BIKESelection::BIKEIndex());
         index = 0;
     }
     SceneObject* bike = world().instantiate(playerBIKEs[index]);
@@ -188,7 +182,7 @@ void GamePlayController::createBike() {
         return;
     }
     playerObj = bike;
-    if (UIControl* hud = UIControl::Static.get()) {
+    if (UIControl* hud = UIControl::Static().get()) {
         hud->playerRigidBody = bike->get<RigidBody>();
     }
     startPlayerBIKEPositionZ = bike->transform().position().z;
@@ -201,10 +195,10 @@ void GamePlayController::onFrame() {
     // Held on purpose: the menu is requested in every frame of the press until the scene goes.
     const Input* input = runtime().service<Input>();
     if (input != nullptr && input->keyHeld("back")) {
-        scenes().load(kRacerMenu);
+        scenes().load(GameScenes::kRacerMenu);
         RaceServices::chainB(runtime());
     }
-    RacerData::setInt(RacerData::kDistanceTravelled, distanceTravelled);
+    RacerData::setInt(RacerData::kDistanceTravelled, distanceTravelled());
     if (SceneObject* lifeButton = uselifec.get()) {
         if (auto* button = lifeButton->get<Button>()) {
             button->interactable = RacerData::getInt(RacerData::kLife) != 0;
@@ -212,14 +206,14 @@ void GamePlayController::onFrame() {
     }
     showCounters();
     // The texts above show last frame's distance.
-    distanceTravelled = static_cast<int>(
-        std::nearbyint((playerBIKEControl::thisPosition.z + kStartLineOffset) / kUnitsPerMetre));
+    distanceTravelled() = static_cast<int>(
+        std::nearbyint((playerBIKEControl::thisPosition().z + kStartLineOffset) / kUnitsPerMetre));
 }
 
 void GamePlayController::showCounters() {
-    setText(distext, std::to_string(distanceTravelled));
-    setText(coinsText, RacerText::padded(collectedCoinsCounts, 3));
-    setText(distanceText, std::to_string(distanceTravelled) + " m");
+    setText(distext, std::to_string(distanceTravelled()));
+    setText(coinsText, RacerText::padded(collectedCoinsCounts(), 3));
+    setText(distanceText, std::to_string(distanceTravelled()) + " m");
 }
 
 void GamePlayController::onDestroyed() {
@@ -355,10 +349,10 @@ void GamePlayController::HandleShowResult(ShowResult result) {
     }
 }
 
-void GamePlayController::retryTo(int level) {
+void GamePlayController::retryTo(std::string_view level) {
     scenes().load(level);
     fg1 = 0;
-    distanceTravelled = 0;
+    distanceTravelled() = 0;
     if (Audio* audio = runtime().service<Audio>()) {
         audio->setPaused(false);
     }
@@ -366,23 +360,23 @@ void GamePlayController::retryTo(int level) {
 }
 
 void GamePlayController::Retry() {
-    retryTo(kLevelCity);
+    retryTo(GameScenes::kCity);
 }
 
 void GamePlayController::Retry1() {
-    retryTo(kLevelNight);
+    retryTo(GameScenes::kNight);
 }
 
 void GamePlayController::Retry2() {
-    retryTo(kLevelUrban);
+    retryTo(GameScenes::kUrban);
 }
 
 void GamePlayController::Retry3() {
-    retryTo(kLevelHighway);
+    retryTo(GameScenes::kHighway);
 }
 
 void GamePlayController::Home() {
-    scenes().load(kHub);
+    scenes().load(GameScenes::kHub);
     fg1 = 0;
     RaceServices::chainB(runtime());
 }
@@ -405,7 +399,7 @@ void GamePlayController::RateGame(int ratestar) {
 }
 
 void GamePlayController::Rateclose() {
-    scenes().load(kRacerMenu);
+    scenes().load(GameScenes::kRacerMenu);
 }
 
 void GamePlayController::Submit() {
@@ -423,6 +417,34 @@ void GamePlayController::Adclose() {
     if (SceneObject* panel = ownfull.get()) {
         panel->setActive(false);
     }
+}
+
+Handle<GamePlayController>& GamePlayController::instance() {
+    return RacerSession::current().controller;
+}
+
+int& GamePlayController::adsCounter() {
+    return RacerSession::current().adsShown;
+}
+
+int& GamePlayController::countLevelFail_1() {
+    return RacerSession::current().levelFails1;
+}
+
+int& GamePlayController::countLevelFail_2() {
+    return RacerSession::current().levelFails2;
+}
+
+int& GamePlayController::collectedCoinsCounts() {
+    return RacerSession::current().collectedCoinsCounts;
+}
+
+int& GamePlayController::distanceTravelled() {
+    return RacerSession::current().distanceTravelled;
+}
+
+bool& GamePlayController::isGameEnded() {
+    return RacerSession::current().isGameEnded;
 }
 
 }  // namespace quorvik

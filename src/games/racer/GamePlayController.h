@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -64,13 +65,13 @@ class GamePlayController : public Behaviour {
     std::vector<Handle<SceneObject>> starts;
     int ratedStar = 0;
 
-    static inline Handle<GamePlayController> instance;
-    static inline int adsCounter = 0;
-    static inline int countLevelFail_1 = 0;
-    static inline int countLevelFail_2 = 0;
-    static inline int collectedCoinsCounts = 0;
-    static inline int distanceTravelled = 0;
-    static inline bool isGameEnded = false;
+    static Handle<GamePlayController>& instance();
+    static int& adsCounter();
+    static int& countLevelFail_1();
+    static int& countLevelFail_2();
+    static int& collectedCoinsCounts();
+    static int& distanceTravelled();
+    static bool& isGameEnded();
 
     void onEnabled() override;
     void onDisabled() override;
@@ -100,7 +101,7 @@ class GamePlayController : public Behaviour {
   private:
     void createBike();
     void showCounters();
-    void retryTo(int level);
+    void retryTo(std::string_view level);
     void reloadLevel();
     Routine countdown();
 

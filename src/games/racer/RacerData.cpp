@@ -1,55 +1,38 @@
 #include "racer/RacerData.h"
 
 #include "platform/core/Log.h"
-#include "platform/store/SettingsStore.h"
 
 namespace quorvik {
 
 namespace {
 
-SettingsStore* writable(std::string_view key) {
-    SettingsStore* store = SettingsStore::shared();
-    if (store == nullptr) {
+void reportDropped(bool written, std::string_view key) {
+    if (!written) {
         Log::errorf("RacerData: no settings store is installed; the write of \"{}\" is dropped",
                     key);
     }
-    return store;
 }
 
 }  // namespace
 
 int RacerData::getInt(std::string_view key) {
-    const SettingsStore* store = SettingsStore::shared();
-    return store != nullptr ? store->getInt(key) : 0;
+    return SavedValues::getInt(key);
 }
 
 void RacerData::setInt(std::string_view key, int value) {
-    if (SettingsStore* store = writable(key)) {
-        store->setInt(key, value);
-    }
+    reportDropped(SavedValues::setInt(key, value), key);
 }
 
 float RacerData::getFloat(std::string_view key) {
-    const SettingsStore* store = SettingsStore::shared();
-    return store != nullptr ? store->getFloat(key) : 0.0f;
+    return SavedValues::getFloat(key);
 }
 
 void RacerData::setFloat(std::string_view key, float value) {
-    if (SettingsStore* store = writable(key)) {
-        store->setFloat(key, value);
-    }
+    reportDropped(SavedValues::setFloat(key, value), key);
 }
 
 void RacerData::setString(std::string_view key, std::string_view value) {
-    if (SettingsStore* store = writable(key)) {
-        store->setString(key, value);
-    }
-}
-
-void RacerData::commit() {
-    if (SettingsStore* store = SettingsStore::shared()) {
-        store->commit();
-    }
+    reportDropped(SavedValues::setString(key, value), key);
 }
 
 }  // namespace quorvik

@@ -23,6 +23,7 @@
 #include "platform/ui/TextLabel.h"
 #include "racer/GamePlayController.h"
 #include "racer/RacerData.h"
+#include "racer/RacerSession.h"
 #include "racer/hud/BIKECamera.h"
 #include "racer/hud/NitrousIndicator.h"
 #include "racer/hud/SoundController.h"
@@ -59,7 +60,7 @@ void setActive(const Handle<SceneObject>& object, bool active) {
 }
 
 void showDiamonds() {
-    GamePlayController* controller = GamePlayController::instance.get();
+    GamePlayController* controller = GamePlayController::instance().get();
     TextLabel* label = controller != nullptr ? controller->daimondstext.get() : nullptr;
     if (label != nullptr) {
         label->text = std::to_string(RacerData::getInt(RacerData::kDaimonds));
@@ -117,10 +118,10 @@ void playerBIKEControl::onEnabled() {
     thisTrans = &object();
     // Published at once: the race's distance and the traffic clean-up read it before this
     // rider's first frame, and would otherwise see the last race's (or the origin's) place.
-    thisPosition = transform().position();
+    thisPosition() = transform().position();
     mainCamera = Camera::main(world());
     findEffect();
-    isDoubleSpeed = 1.0f;
+    isDoubleSpeed() = 1.0f;
     if (Camera* camera = mainCamera.get()) {
         bikeScript = camera->object().get<BIKECamera>();
     }
@@ -145,7 +146,7 @@ void playerBIKEControl::findEffect() {
 }
 
 void playerBIKEControl::onStarted() {
-    instance = this;
+    instance() = this;
     showDiamonds();
     daimonds = RacerData::getInt(RacerData::kDaimonds);
     myaudio = object().get<AudioSource>();
@@ -166,8 +167,8 @@ void playerBIKEControl::nitrousLook() {
         anchor->transform().setLocalRotation(
             Quat::slerp(anchor->transform().localRotation(), back_currentRotation, kLeanBlend));
     }
-    UIControl* hud = UIControl::Static.get();
-    if (isDoubleSpeed == 1.0f) {
+    UIControl* hud = UIControl::Static().get();
+    if (isDoubleSpeed() == 1.0f) {
         setActive(particleParent, false);
         back_currentRotation = Quat::identity();
         isUsingNitrous = false;
@@ -178,7 +179,7 @@ void playerBIKEControl::nitrousLook() {
         return;
     }
     setActive(particleParent, true);
-    SoundController* sounds = SoundController::Static.get();
+    SoundController* sounds = SoundController::Static().get();
     if (sounds != nullptr) {
         EffectSound::enable(sounds->boostAudioControl.get());
     }
@@ -203,14 +204,14 @@ float playerBIKEControl::steeringInput() {
 }
 
 void playerBIKEControl::movementStep() {
-    thisPosition = transform().position();
-    UIControl* hud = UIControl::Static.get();
-    if (UIControl::isBrakesOn) {
+    thisPosition() = transform().position();
+    UIControl* hud = UIControl::Static().get();
+    if (UIControl::isBrakesOn()) {
         brakeSpeed = 2.0f;
         if (hud != nullptr) {
             hud->neddleIndex = kNeedleBraking;
         }
-        if (SoundController* sounds = SoundController::Static.get()) {
+        if (SoundController* sounds = SoundController::Static().get()) {
             sounds->playBrakeSound();
         }
     } else {
@@ -235,7 +236,7 @@ void playerBIKEControl::movementStep() {
         return;
     }
     rb->setVelocity(
-        Vec3{kSideSpeedScale * moveHorizontal, 0.0f, carSpeed * isDoubleSpeed / brakeSpeed} *
+        Vec3{kSideSpeedScale * moveHorizontal, 0.0f, carSpeed * isDoubleSpeed() / brakeSpeed} *
         turnSpeed);
     const Vec3 at = rb->position();
     rb->setPosition({std::clamp(at.x, limits[0], limits[1]), 0.0f, at.z});
@@ -252,7 +253,7 @@ void playerBIKEControl::onTriggerBegin(Collider& other) {
         takeCoin(other);
         return;
     }
-    SoundController* sounds = SoundController::Static.get();
+    SoundController* sounds = SoundController::Static().get();
     if (contains(o.name(), "Magnet")) {
         world().destroy(o);
         switchOnMagnetPower.raise();
@@ -265,8 +266,8 @@ void playerBIKEControl::onTriggerBegin(Collider& other) {
     }
     if (contains(o.name(), "InstantNitrous")) {
         world().destroy(o);
-        NitrousIndicator::NitrousCount += kInstantNitrous;
-        if (NitrousIndicator* meter = NitrousIndicator::Static.get()) {
+        NitrousIndicator::NitrousCount() += kInstantNitrous;
+        if (NitrousIndicator* meter = NitrousIndicator::Static().get()) {
             meter->UpdateNitrousDisplay();
         }
         if (sounds != nullptr) {
@@ -282,16 +283,16 @@ void playerBIKEControl::takeCoin(Collider& coin) {
     world().instantiate(partcleeffect, transform().position(), transform().rotation());
     EffectSound::playOnce(myaudio.get(), diamondsound);
     daimonds = saturatingAdd(daimonds, 1);
+    // Stored at once, so a diamond is kept even when the race is abandoned right after (the
+    // frame's end commits it).
     RacerData::setInt(RacerData::kDaimonds, daimonds);
-    // A diamond is kept even when the race is abandoned right after.
-    RacerData::commit();
     showDiamonds();
     Log::debugf("daimonds {}", daimonds);
     // Off at once so that a second report in the same step cannot take it again.
     coin.setEnabled(false);
     world().destroy(coin);
-    GamePlayController::collectedCoinsCounts =
-        saturatingAdd(GamePlayController::collectedCoinsCounts, 1);
+    GamePlayController::collectedCoinsCounts() =
+        saturatingAdd(GamePlayController::collectedCoinsCounts(), 1);
 }
 
 void playerBIKEControl::onCollisionBegin(const Collision& collision) {
@@ -318,8 +319,8 @@ void playerBIKEControl::crash(SceneObject& vehicle, const TemplateRef& effect) {
     if (rb != nullptr) {
         rb->setVelocity(Vec3::zero());
     }
-    isDoubleSpeed = 1.0f;
-    GamePlayController::isGameEnded = true;
+    isDoubleSpeed() = 1.0f;
+    GamePlayController::isGameEnded() = true;
     gameEnded.raise();
     if (Camera* camera = mainCamera.get()) {
         Tweens::run(TweenRequest::shakePosition(camera->object(), kCrashShake, kCrashShakeSeconds));
@@ -371,6 +372,18 @@ void playerBIKEControl::switchoffmagnet() {
 
 void playerBIKEControl::EndMagnetPower() {
     switchOFFMagnetPower.raise();
+}
+
+Handle<playerBIKEControl>& playerBIKEControl::instance() {
+    return RacerSession::current().rider;
+}
+
+float& playerBIKEControl::isDoubleSpeed() {
+    return RacerSession::current().isDoubleSpeed;
+}
+
+Vec3& playerBIKEControl::thisPosition() {
+    return RacerSession::current().thisPosition;
 }
 
 }  // namespace quorvik

@@ -63,12 +63,12 @@ class playerBIKEControl : public Behaviour {
     float rotateDir = 1.0f;
     bool isUsingNitrous = false;
 
-    static inline Handle<playerBIKEControl> instance;
+    static Handle<playerBIKEControl>& instance();
     static inline Event<> gameEnded;
     static inline Event<> switchOnMagnetPower;
     static inline Event<> switchOFFMagnetPower;
-    static inline float isDoubleSpeed = 1.0f;
-    static inline Vec3 thisPosition;
+    static float& isDoubleSpeed();
+    static Vec3& thisPosition();
 
     void onEnabled() override;
     void onStarted() override;

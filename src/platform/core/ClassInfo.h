@@ -302,7 +302,11 @@ class ClassInfo {
     template <typename C, typename P, typename M>
     requires(!std::is_function_v<M>) ClassInfo& field(std::string name, P C::*part, M P::*member);
     template <typename M>
-    ClassInfo& staticField(std::string name, M* variable);
+    requires(!std::is_function_v<M>) ClassInfo& staticField(std::string name, M* variable);
+    // A class-wide value that lives elsewhere and may move (a game's session): `locate` answers
+    // where it is now, at each read or write by name.
+    template <typename M>
+    ClassInfo& staticField(std::string name, M& (*locate)());
     // Gives the field described last a rule that scene files must keep (FieldInfo::check).
     ClassInfo& accepting(std::function<std::string(const Value&)> check);
     // Fields described from here on are listed under `heading` (empty: none).
@@ -498,12 +502,23 @@ requires(!std::is_function_v<M>) ClassInfo& ClassInfo::field(std::string name, P
 }
 
 template <typename M>
-ClassInfo& ClassInfo::staticField(std::string name, M* variable) {
+requires(!std::is_function_v<M>) ClassInfo& ClassInfo::staticField(std::string name, M* variable) {
     FieldInfo info;
     info.name = std::move(name);
     info.isStatic = true;
     info.group = group_;
     detail::describeStorage<M>(info, [variable](Behaviour*) { return variable; });
+    fields_.push_back(std::move(info));
+    return *this;
+}
+
+template <typename M>
+ClassInfo& ClassInfo::staticField(std::string name, M& (*locate)()) {
+    FieldInfo info;
+    info.name = std::move(name);
+    info.isStatic = true;
+    info.group = group_;
+    detail::describeStorage<M>(info, [locate](Behaviour*) { return &locate(); });
     fields_.push_back(std::move(info));
     return *this;
 }

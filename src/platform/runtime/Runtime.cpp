@@ -137,6 +137,9 @@ void Runtime::carryOutPendingLoad() {
         }
         world_.unloadScene();
         scenes_.setActive(*scene);
+        for (auto& s : services_) {
+            s->sceneBuilding(*this, *scene);
+        }
         build(*scene);
         for (auto& s : services_) {
             s->sceneLoaded(*this);

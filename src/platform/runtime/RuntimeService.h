@@ -3,6 +3,7 @@
 namespace quorvik {
 
 class Runtime;
+struct SceneInfo;
 
 // A service the frame loop drives (physics, input, tweens, rendering, device events). Each
 // hook is called at its fixed point of the frame; see Runtime::frame().
@@ -14,6 +15,9 @@ class RuntimeService {
     virtual void beginFrame(Runtime&) {}
     // Everything of the old scene but the survivors is about to go.
     virtual void sceneUnloading(Runtime&) {}
+    // The old scene is gone and `scene`, now the active one, is about to be built: its objects
+    // come to life after this.
+    virtual void sceneBuilding(Runtime&, const SceneInfo& /*scene*/) {}
     virtual void sceneLoaded(Runtime&) {}
     // One fixed step, after the components' physics steps.
     virtual void physicsStep(Runtime&, float /*step*/) {}

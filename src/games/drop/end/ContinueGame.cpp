@@ -1,5 +1,6 @@
 #include "drop/end/ContinueGame.h"
 
+#include "drop/DropSession.h"
 #include "drop/GameData.h"
 #include "drop/run/GameManager.h"
 #include "drop/services/videoads.h"
@@ -13,6 +14,7 @@
 #include "platform/tween/TweenRequest.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "shared/scenes/GameScenes.h"
 #include "shared/services/SceneAds.h"
 
 namespace quorvik {
@@ -80,7 +82,7 @@ void ContinueGame::onEnabled() {
 }
 
 void ContinueGame::onStarted() {
-    instance = this;
+    instance() = this;
 }
 
 void ContinueGame::onFrame() {
@@ -118,14 +120,14 @@ void ContinueGame::Nothanks() {
 }
 
 void ContinueGame::Watchvideo() {
-    GameData::reward = "continue";
+    GameData::reward() = "continue";
     SceneAds* sceneAds = SceneAds::instance.get();
     if (sceneAds != nullptr && sceneAds->rewardBasedVideo != nullptr &&
         sceneAds->rewardBasedVideo->isLoaded()) {
         // The app-wide ad keeper reloads the scene after it: a fresh run.
         sceneAds->rewardBasedVideo->show();
         DetweenContinue();
-        if (GameManager* manager = GameManager::instance.get()) {
+        if (GameManager* manager = GameManager::instance().get()) {
             manager->DeTweenGameOver();
         }
         return;
@@ -138,7 +140,11 @@ void ContinueGame::Watchvideo() {
         }
         return;
     }
-    scenes().load("GamePlay");
+    scenes().load(GameScenes::kDropPlay);
+}
+
+Handle<ContinueGame>& ContinueGame::instance() {
+    return DropSession::current().continuePage;
 }
 
 }  // namespace quorvik

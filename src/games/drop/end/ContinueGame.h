@@ -16,7 +16,7 @@ class ContinueGame : public Behaviour {
     static void describe(ClassInfo& c);
 
     // The page of the loaded play scene, set when it starts.
-    static inline Handle<ContinueGame> instance;
+    static Handle<ContinueGame>& instance();
 
     // Local positions of the page, and the time and ease of every slide.
     static constexpr Vec3 kOnScreen{0.0f, 0.0f, 0.0f};

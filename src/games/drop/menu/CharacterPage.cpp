@@ -16,7 +16,7 @@ constexpr float kPopupTime = 0.3f;
 }  // namespace
 
 void CharacterPage::show(SceneObject& menu) {
-    GameData::currentScene = "PlayerSelection";
+    GameData::currentScene() = "PlayerSelection";
     MenuPages::play(*this, MenuPages::showCharacters(), menu);
 }
 
@@ -102,7 +102,7 @@ bool CharacterPage::purchase() {
 }
 
 void CharacterPage::openPopup() {
-    GameData::currentScene = "NotEnoughPopUp";
+    GameData::currentScene() = "NotEnoughPopUp";
     MenuElements::scaleTo(tweenBg, Vec3::one(), kPopupTime, "linear");
 }
 

@@ -19,13 +19,13 @@ void DropDownPanel::toggle() {
         MenuElements::moveTo(tweenDropDown, kOpen, kPanelTime, "spring");
         MenuElements::setLocalScale(dropDownBtn, kFlipped);
         MenuElements::setLocalScale(animArrow, kFlipped);
-        GameData::currentScene = "dropDown";
+        GameData::currentScene() = "dropDown";
     } else {
         isDown = false;
         MenuElements::setLocalScale(dropDownBtn, Vec3::one());
         MenuElements::moveTo(tweenDropDown, Vec3::zero(), kPanelTime, "spring");
         MenuElements::setLocalScale(animArrow, Vec3::one());
-        GameData::currentScene = "Menu";
+        GameData::currentScene() = "Menu";
     }
 }
 

@@ -6,14 +6,11 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
+#include "shared/scenes/GameScenes.h"
 #include "shared/services/AdChains.h"
 #include "shared/services/SceneAds.h"
 
 namespace quorvik {
-
-namespace {
-constexpr int kDropMenu = 7;
-}  // namespace
 
 void LoadingSplashScreen::describe(ClassInfo& c) {
     c.field("splashScreenTime", &LoadingSplashScreen::splashScreenTime)
@@ -38,7 +35,7 @@ void LoadingSplashScreen::onFrame() {
 
 void LoadingSplashScreen::DisableSplashScreen() {
     AdChains::chainA(runtime());
-    scenes().load(kDropMenu);
+    scenes().load(GameScenes::kDropMenu);
 }
 
 }  // namespace quorvik

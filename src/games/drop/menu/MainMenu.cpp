@@ -1,5 +1,6 @@
 #include "drop/menu/MainMenu.h"
 
+#include "drop/DropSession.h"
 #include "drop/GameData.h"
 #include "drop/menu/AudioManager.h"
 #include "platform/core/ClassInfo.h"
@@ -8,6 +9,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/ui/TextLabel.h"
+#include "shared/scenes/GameScenes.h"
 #include "shared/services/SceneAds.h"
 
 namespace quorvik {
@@ -165,7 +167,7 @@ void MainMenu::describe(ClassInfo& c) {
 // --- start and backdrop ---------------------------------------------------------------------
 
 void MainMenu::onStarted() {
-    instance = this;
+    instance() = this;
     // First launch only: "once" guards it, so lives are never topped up again here.
     if (GameData::Getonce() == 0) {
         GameData::SetOnce(1);
@@ -307,12 +309,12 @@ void MainMenu::PlayBtnAnim() {
 }
 
 void MainMenu::OnClickPlay() {
-    scenes().load("GamePlay");
+    scenes().load(GameScenes::kDropPlay);
 }
 
 void MainMenu::OnClickPlay1() {
     GameData::SetCurrentPlayer(0);
-    scenes().load("GamePlay");
+    scenes().load(GameScenes::kDropPlay);
 }
 
 void MainMenu::YesCloseGame() {
@@ -452,6 +454,10 @@ void MainMenu::Share() {
 
 void MainMenu::Rate() {
     links_.rate(runtime());
+}
+
+Handle<MainMenu>& MainMenu::instance() {
+    return DropSession::current().menu;
 }
 
 }  // namespace quorvik

@@ -34,7 +34,7 @@ class MainMenu : public Behaviour {
     static void describe(ClassInfo& c);
 
     // The menu of the loaded scene.
-    static inline Handle<MainMenu> instance;
+    static Handle<MainMenu>& instance();
 
     void onStarted() override;
     void onFrame() override;

@@ -28,7 +28,7 @@ Image* pictureOf(const Handle<SceneObject>& button, int child) {
 }  // namespace
 
 void MenuMainPage::show(SceneObject& menu) {
-    GameData::currentScene = "Menu";
+    GameData::currentScene() = "Menu";
     particles = 1;
     MenuPages::play(*this, MenuPages::showMain(), menu);
 }

@@ -19,7 +19,7 @@ constexpr int kOnPicture = 1;
 }  // namespace
 
 void OptionsPage::show(SceneObject& menu) {
-    GameData::currentScene = "Option";
+    GameData::currentScene() = "Option";
     MenuPages::play(*this, MenuPages::showOptions(), menu);
 }
 

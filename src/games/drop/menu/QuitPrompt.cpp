@@ -16,7 +16,7 @@ constexpr float kPopupTime = 0.3f;
 void QuitPrompt::open(const Handle<SceneObject>& titleParticles) {
     // The back key opens it twice in one press (the page name it writes is dispatched too);
     // the second request replaces the first, so the prompt still ends fully open.
-    GameData::currentScene = "NotEnoughPopUp";
+    GameData::currentScene() = "NotEnoughPopUp";
     MenuElements::setActive(titleParticles, false);
     MenuElements::scaleTo(tweenExitBg, Vec3::one(), kPopupTime, "easeInOutBounce");
 }

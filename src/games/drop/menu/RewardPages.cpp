@@ -9,7 +9,7 @@
 namespace quorvik {
 
 void RewardPages::showDaily(SceneObject& menu) {
-    GameData::currentScene = "DailyReward";
+    GameData::currentScene() = "DailyReward";
     MenuPages::play(*this, MenuPages::showDaily(), menu);
 }
 
@@ -18,7 +18,7 @@ void RewardPages::hideDaily(SceneObject& menu) {
 }
 
 void RewardPages::showHourly(SceneObject& menu) {
-    GameData::currentScene = "HourlyReward";
+    GameData::currentScene() = "HourlyReward";
     MenuPages::play(*this, MenuPages::showHourly(), menu);
 }
 
@@ -27,7 +27,7 @@ void RewardPages::hideHourly(SceneObject& menu) {
 }
 
 void RewardPages::watchVideoFor(const char* reward) {
-    GameData::reward = reward;
+    GameData::reward() = reward;
     loadRewardVideos();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenRequest.h"
 #include "platform/tween/Tweens.h"
+#include "shared/scenes/GameScenes.h"
 
 namespace quorvik {
 
@@ -46,7 +47,7 @@ void SpalshScreen::onFrame() {
 }
 
 void SpalshScreen::loadMenuLevel() {
-    scenes().load("MainMenu");
+    scenes().load(GameScenes::kDropMenu);
 }
 
 }  // namespace quorvik

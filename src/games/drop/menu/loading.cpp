@@ -4,13 +4,10 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "shared/scenes/GameScenes.h"
 #include "shared/services/AdChains.h"
 
 namespace quorvik {
-
-namespace {
-constexpr int kHub = 9;
-}  // namespace
 
 void loading::describe(ClassInfo& c) {
     c.field("timer", &loading::timer);
@@ -22,7 +19,7 @@ void loading::onFrame() {
         return;
     }
     AdChains::loadingChain(runtime());
-    scenes().load(kHub);
+    scenes().load(GameScenes::kHub);
 }
 
 }  // namespace quorvik

@@ -2,19 +2,19 @@
 
 #include <string>
 
+#include "drop/DropSession.h"
 #include "drop/GameData.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "shared/scenes/GameScenes.h"
 
 namespace quorvik {
 
 namespace {
 
 constexpr int kModels = 3;
-// The racer's menu, by build index.
-constexpr int kRacerMenu = 1;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void playerselection::describe(ClassInfo& c) {
 }
 
 void playerselection::onStarted() {
-    instance = this;
+    instance() = this;
 }
 
 void playerselection::Left() {
@@ -66,7 +66,7 @@ void playerselection::showBrowsed() {
 
 void playerselection::Play() {
     SetPlayer(0);
-    scenes().load(kRacerMenu);
+    scenes().load(GameScenes::kRacerMenu);
 }
 
 // The same stored "Player" key as the drop menu's choice, through its one accessor.
@@ -80,6 +80,10 @@ void playerselection::storePlayer(int player) {
 
 int playerselection::GetPlayer() {
     return GameData::GetCurrentPlayer();
+}
+
+Handle<playerselection>& playerselection::instance() {
+    return DropSession::current().characters;
 }
 
 }  // namespace quorvik

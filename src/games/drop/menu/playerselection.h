@@ -15,7 +15,7 @@ class playerselection : public Behaviour {
   public:
     static void describe(ClassInfo& c);
 
-    static inline Handle<playerselection> instance;
+    static Handle<playerselection>& instance();
 
     std::vector<Handle<SceneObject>> players;  // three models
     int SelectPlayer = 0;

@@ -2,12 +2,9 @@
 
 #include "platform/core/ClassInfo.h"
 #include "platform/scene/SceneManager.h"
+#include "shared/scenes/GameScenes.h"
 
 namespace quorvik {
-
-namespace {
-constexpr int kRacerMenu = 1;
-}  // namespace
 
 void randomscenes::describe(ClassInfo& c) {
     c.op("Scenes", &randomscenes::Scenes);
@@ -18,7 +15,7 @@ void randomscenes::onStarted() {
 }
 
 void randomscenes::Scenes() {
-    scenes().load(kRacerMenu);
+    scenes().load(GameScenes::kRacerMenu);
 }
 
 }  // namespace quorvik

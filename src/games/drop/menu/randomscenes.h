@@ -6,7 +6,7 @@ namespace quorvik {
 
 class ClassInfo;
 
-// Opens the racer's menu (build index 1) as soon as it starts.
+// Opens the racer's menu ("RacerMenu") as soon as it starts.
 class randomscenes : public Behaviour {
   public:
     static void describe(ClassInfo& c);

@@ -1,5 +1,6 @@
 #include "drop/run/Ball.h"
 
+#include "drop/DropSession.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/physics/RigidBody.h"
@@ -27,7 +28,7 @@ void Ball::onStarted() {
 
 void Ball::onPhysicsStep() {
     if (RigidBody* body = player.get()) {
-        body->addForce(Vec3::up() * (GlobalGravity * GravityScale), ForceMode::Acceleration);
+        body->addForce(Vec3::up() * (GlobalGravity() * GravityScale), ForceMode::Acceleration);
     }
 }
 
@@ -57,6 +58,10 @@ void Ball::onFrame() {
     if (RigidBody* body = player.get()) {
         body->addForce(Vec3::up() * speed, ForceMode::Impulse);
     }
+}
+
+float& Ball::GlobalGravity() {
+    return DropSession::current().kept.GlobalGravity;
 }
 
 }  // namespace quorvik

@@ -16,7 +16,7 @@ class Ball : public Behaviour {
     static void describe(ClassInfo& c);
 
     // The gravity of every such ball, along the world up axis.
-    static inline float GlobalGravity = -9.8f;
+    static float& GlobalGravity();
 
     Handle<RigidBody> player;
     float speed = 250.0f;

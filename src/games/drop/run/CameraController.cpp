@@ -17,7 +17,7 @@ void CameraController::describe(ClassInfo& c) {
 }
 
 void CameraController::onAfterUpdates() {
-    const PlayerController* ball = PlayerController::agent.get();
+    const PlayerController* ball = PlayerController::agent().get();
     const bool falling = ball != nullptr && ball->playerFall;
     if (wasFalling_ && !falling && shakeSeconds > 0.0f) {
         shakeLeft_ = shakeSeconds;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "drop/DropSession.h"
 #include "drop/GameData.h"
 #include "drop/end/ContinueGame.h"
 #include "drop/end/GameOverPanel.h"
@@ -23,6 +24,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "shared/scenes/GameScenes.h"
 #include "shared/services/AdChains.h"
 #include "shared/services/AppAds.h"
 #include "shared/services/BuildSettings.h"
@@ -37,9 +39,6 @@ namespace {
 constexpr float kPowerBarDrainPerSecond = 0.2f;
 constexpr float kRecycleDrop = 200.0f;
 constexpr float kFallSpeedAfterTap = 9.0f;
-// Loaded by build index: the drop game's menu and the hub.
-constexpr int kMenuScene = 7;
-constexpr int kHubScene = 9;
 // The continue countdown shows 5 one second after the death and ends at 0.
 constexpr int kCountdownFrom = 5;
 // Only satisfied players are sent to the store page.
@@ -116,8 +115,8 @@ void GameManager::describe(ClassInfo& c) {
 }
 
 void GameManager::onCreated() {
-    GameData::currentScene = "GamePlay";
-    instance = this;
+    GameData::currentScene() = "GamePlay";
+    instance() = this;
     setText(life_text, std::to_string(GameData::GetLife()));
     setText(banana_T, std::to_string(GameData::GetBanana()));
     setText(life_T, std::to_string(GameData::GetLife()));
@@ -125,7 +124,7 @@ void GameManager::onCreated() {
 }
 
 void GameManager::onStarted() {
-    instance = this;
+    instance() = this;
 }
 
 void GameManager::onFrame() {
@@ -133,14 +132,14 @@ void GameManager::onFrame() {
     // changes.
     const Input* input = runtime().service<Input>();
     if (input != nullptr && input->keyHeld("back")) {
-        scenes().load(kMenuScene);
+        scenes().load(GameScenes::kDropMenu);
         AdChains::chainA(runtime());
     }
     drainPowerBar();
 }
 
 void GameManager::drainPowerBar() {
-    PlayerController* ball = PlayerController::agent.get();
+    PlayerController* ball = PlayerController::agent().get();
     SceneObject* bar = powerProgress.get();
     if (ball == nullptr || ball->isInPower != 1 || bar == nullptr || bar->child(1) == nullptr) {
         return;
@@ -264,7 +263,7 @@ void GameManager::ContinueDeTweenGameOver() {
 }
 
 void GameManager::Watchvideo() {
-    GameData::reward = "continue";
+    GameData::reward() = "continue";
     // A primary video ends in the app-wide ad keeper reloading the scene: a fresh run.
     AppAds* appAds = AppAds::instance.get();
     if (appAds != nullptr && appAds->rewardBasedVideo != nullptr &&
@@ -294,7 +293,7 @@ void GameManager::Watchvideo() {
         }
         return;
     }
-    scenes().load("GamePlay");
+    scenes().load(GameScenes::kDropPlay);
 }
 
 void GameManager::HandleShowResult(ShowResult result) {
@@ -340,28 +339,29 @@ void GameManager::DeTweenGameOver() {
 }
 
 void GameManager::TweenOwnAd() {
-    if (GameData::fullScreenAd_no >= GameOverPopups::kHouseAdPictures) {
-        GameData::fullScreenAd_no = 0;
+    if (GameData::fullScreenAd_no() >= GameOverPopups::kHouseAdPictures) {
+        GameData::fullScreenAd_no() = 0;
     }
-    GameData::currentScene = "ownad";
+    GameData::currentScene() = "ownad";
     const Device* device = runtime().service<Device>();
-    OfflineAds* house = OfflineAds::instance.get();
+    OfflineAds* house = OfflineAds::instance().get();
     if (device != nullptr && !device->isInternetReachable() && house != nullptr) {
-        GameOverPopups::showPicture(showOwnAd, house->topAppsFullScreen, GameData::fullScreenAd_no);
+        GameOverPopups::showPicture(showOwnAd, house->topAppsFullScreen,
+                                    GameData::fullScreenAd_no());
     }
     // The index moves on with or without a connection.
-    GameData::fullScreenAd_no += 1;
+    GameData::fullScreenAd_no() += 1;
     GameOverPopups::open(showOwnAd);
 }
 
 void GameManager::DetweenOwnAd() {
-    GameData::currentScene = "GamePlay";
+    GameData::currentScene() = "GamePlay";
     GameOverPopups::close(showOwnAd);
 }
 
 void GameManager::TweenRate() {
     GameOverPopups::open(ratePopUp);
-    GameData::currentScene = "rate";
+    GameData::currentScene() = "rate";
 }
 
 void GameManager::DetweenRate() {
@@ -402,7 +402,7 @@ void GameManager::Rate() {
 
 void GameManager::TapToPlay() {
     setActive(tapToPlay, false);
-    if (PlayerController* ball = PlayerController::agent.get()) {
+    if (PlayerController* ball = PlayerController::agent().get()) {
         ball->jumpAnim = false;
         ball->playerFall = true;
         ball->JumpVal = kFallSpeedAfterTap;
@@ -410,16 +410,20 @@ void GameManager::TapToPlay() {
 }
 
 void GameManager::Home() {
-    scenes().load(kHubScene);
+    scenes().load(GameScenes::kHub);
     AdChains::chainA(runtime());
 }
 
 void GameManager::Retry() {
-    scenes().load("GamePlay");
+    scenes().load(GameScenes::kDropPlay);
 }
 
 void GameManager::DeathParticles() {
     setActive(crackParticles, false);
+}
+
+Handle<GameManager>& GameManager::instance() {
+    return DropSession::current().manager;
 }
 
 }  // namespace quorvik

@@ -25,7 +25,7 @@ class GameManager : public Behaviour {
     static void describe(ClassInfo& c);
 
     // The run manager of the loaded play scene.
-    static inline Handle<GameManager> instance;
+    static Handle<GameManager>& instance();
 
     Handle<TextLabel> timetext;
     int score = 0;

@@ -1,9 +1,11 @@
 #include "drop/run/GamePlayUi.h"
 
+#include "drop/DropSession.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "shared/scenes/GameScenes.h"
 
 namespace quorvik {
 
@@ -12,12 +14,16 @@ void GamePlayUi::describe(ClassInfo& c) {
 }
 
 void GamePlayUi::onStarted() {
-    instance = this;
+    instance() = this;
 }
 
 void GamePlayUi::Restart() {
     runtime().time().setTimeScale(1.0f);
-    scenes().load("GamePlay");
+    scenes().load(GameScenes::kDropPlay);
+}
+
+Handle<GamePlayUi>& GamePlayUi::instance() {
+    return DropSession::current().playUi;
 }
 
 }  // namespace quorvik

@@ -12,7 +12,7 @@ class GamePlayUi : public Behaviour {
   public:
     static void describe(ClassInfo& c);
 
-    static inline Handle<GamePlayUi> instance;
+    static Handle<GamePlayUi>& instance();
 
     void onStarted() override;
     // The restart control: normal speed, then a fresh play scene.

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/World.h"
+#include "shared/scenes/GameScenes.h"
 
 namespace quorvik {
 
@@ -25,7 +26,7 @@ void LeafsHandler::onStarted() {
         return;
     }
     SceneObject* segment = world().instantiate(Leafs[static_cast<std::size_t>(setLeave)], *slot);
-    if (segment == nullptr || scenes().activeName() != "GamePlay") {
+    if (segment == nullptr || !GameScenes::isActive(scenes(), GameScenes::kDropPlay)) {
         return;
     }
     if (auto* controller = segment->get<RingController>()) {

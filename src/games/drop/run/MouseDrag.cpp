@@ -1,5 +1,6 @@
 #include "drop/run/MouseDrag.h"
 
+#include "drop/DropSession.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
@@ -21,7 +22,7 @@ void MouseDrag::describe(ClassInfo& c) {
 }
 
 void MouseDrag::onStarted() {
-    instance = this;
+    instance() = this;
 }
 
 void MouseDrag::onPointerDrag() {
@@ -31,6 +32,10 @@ void MouseDrag::onPointerDrag() {
 
 void MouseDrag::onPointerRelease() {
     roty = 0.0f;
+}
+
+Handle<MouseDrag>& MouseDrag::instance() {
+    return DropSession::current().drag;
 }
 
 }  // namespace quorvik

@@ -12,7 +12,7 @@ class MouseDrag : public Behaviour {
   public:
     static void describe(ClassInfo& c);
 
-    static inline Handle<MouseDrag> instance;
+    static Handle<MouseDrag>& instance();
 
     // Degrees of turn per unit of pointer movement.
     float rotateSpeed = 0.0f;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <numbers>
+#include <string_view>
 
+#include "drop/DropSession.h"
 #include "drop/GameData.h"
 #include "drop/menu/AudioManager.h"
 #include "drop/run/GameManager.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
+#include "shared/scenes/GameScenes.h"
 
 namespace quorvik {
 
@@ -41,8 +44,8 @@ constexpr const char* kGlowColor = "_GlowColor";
 constexpr const char* kGlowTexture = "_GlowTex";
 constexpr const char* kMainTexture = "_MainTex";
 
-bool inScene(const Behaviour& b, const char* name) {
-    return b.scenes().activeName() == name;
+bool inScene(const Behaviour& b, std::string_view name) {
+    return GameScenes::isActive(b.scenes(), name);
 }
 
 MeshRenderer* rendererOf(Collider& collider) {
@@ -73,8 +76,8 @@ void PlayerController::describe(ClassInfo& c) {
 }
 
 void PlayerController::onStarted() {
-    agent = this;
-    if (!inScene(*this, "MainMenu")) {
+    agent() = this;
+    if (!inScene(*this, GameScenes::kDropMenu)) {
         if (SceneObject* model = currentModel()) {
             model->setActive(true);
         }
@@ -103,8 +106,8 @@ void PlayerController::onFrame() {
     } else {
         moveUV += 0.009f;
     }
-    if (inScene(*this, "GamePlay")) {
-        if (MouseDrag* drag = MouseDrag::instance.get()) {
+    if (inScene(*this, GameScenes::kDropPlay)) {
+        if (MouseDrag* drag = MouseDrag::instance().get()) {
             const float degrees = drag->roty * time().frameTime() * kRadiansToDegrees;
             transform().rotateAround(transform().position(), Vec3::up(), degrees);
         }
@@ -132,7 +135,7 @@ void PlayerController::playJump() {
         return;
     }
     jumpAnim = false;
-    SceneObject* model = inScene(*this, "MainMenu") ? object().child(0) : currentModel();
+    SceneObject* model = inScene(*this, GameScenes::kDropMenu) ? object().child(0) : currentModel();
     if (model == nullptr) {
         return;
     }
@@ -205,7 +208,7 @@ void PlayerController::die() {
     if (Device* device = runtime().service<Device>()) {
         device->vibrate();
     }
-    GameManager* manager = GameManager::instance.get();
+    GameManager* manager = GameManager::instance().get();
     if (manager != nullptr) {
         if (SceneObject* particles = manager->crackParticles.get()) {
             particles->setActive(true);
@@ -224,7 +227,7 @@ void PlayerController::die() {
 }
 
 void PlayerController::passRing() {
-    GameManager* manager = GameManager::instance.get();
+    GameManager* manager = GameManager::instance().get();
     if (manager == nullptr) {
         return;
     }
@@ -246,7 +249,7 @@ void PlayerController::passRing() {
 void PlayerController::takePower(Collider& other) {
     isInPower = 1;
     powerSpeed = kPowerSpeed;
-    if (GameManager* manager = GameManager::instance.get()) {
+    if (GameManager* manager = GameManager::instance().get()) {
         if (SceneObject* effect = manager->powerEffect.get()) {
             effect->setActive(true);
         }
@@ -270,7 +273,7 @@ void PlayerController::takePower(Collider& other) {
 
 void PlayerController::takeBanana(Collider& other) {
     GameData::SetBanana(saturatingAdd(GameData::GetBanana(), 5));
-    if (GameManager* manager = GameManager::instance.get()) {
+    if (GameManager* manager = GameManager::instance().get()) {
         if (TextLabel* label = manager->banana_T.get()) {
             label->text = std::to_string(GameData::GetBanana());
         }
@@ -303,7 +306,7 @@ void PlayerController::showBananaPopup() {
         }
     }
     Vec3 counter = popup->transform().position();
-    if (GameManager* manager = GameManager::instance.get()) {
+    if (GameManager* manager = GameManager::instance().get()) {
         if (TextLabel* label = manager->banana_T.get()) {
             counter = label->object().transform().position();
         }
@@ -341,7 +344,7 @@ void PlayerController::placeBananaPopup(SceneObject& popup, const Canvas& canvas
 
 void PlayerController::SetOffPower() {
     isInPower = 0;
-    GameManager* manager = GameManager::instance.get();
+    GameManager* manager = GameManager::instance().get();
     if (manager != nullptr) {
         if (SceneObject* effect = manager->powerEffect.get()) {
             effect->setActive(false);
@@ -356,6 +359,10 @@ void PlayerController::SetOffPower() {
         }
     }
     powerSpeed = 0.0f;
+}
+
+Handle<PlayerController>& PlayerController::agent() {
+    return DropSession::current().ball;
 }
 
 }  // namespace quorvik

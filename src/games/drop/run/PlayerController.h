@@ -25,7 +25,7 @@ class PlayerController : public Behaviour {
     static void describe(ClassInfo& c);
 
     // The ball of the loaded scene.
-    static inline Handle<PlayerController> agent;
+    static Handle<PlayerController>& agent();
 
     float fallGravety = 0.0f;
     float JumpVal = 0.0f;

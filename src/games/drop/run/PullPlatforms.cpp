@@ -26,7 +26,7 @@ void PullPlatforms::onTriggerBegin(Collider& other) {
         ring->notFountGap = 0;
         leafs.emplace_back(ring);
     }
-    if (GameManager* manager = GameManager::instance.get()) {
+    if (GameManager* manager = GameManager::instance().get()) {
         manager->ResetPlatform(other);
     }
     const RotateSet* root = set.get<RotateSet>();

@@ -61,7 +61,7 @@ void RotateSet::openFirstRing() {
         if (segment == nullptr || segment->firstring != 1) {
             continue;
         }
-        if (GameManager* manager = GameManager::instance.get()) {
+        if (GameManager* manager = GameManager::instance().get()) {
             if (SceneObject* overlay = manager->tapToPlay.get()) {
                 overlay->setActive(false);
             }

@@ -39,7 +39,7 @@ void RunFeedback::onTriggerBegin(Collider& other) {
 }
 
 void RunFeedback::onFrame() {
-    const PlayerController* ball = PlayerController::agent.get();
+    const PlayerController* ball = PlayerController::agent().get();
     const bool falling = ball != nullptr && ball->playerFall;
     // A fall ends only in a crash; the crash particles came on with it this very frame.
     if (wasFalling_ && !falling) {

@@ -1,5 +1,6 @@
 #include "drop/run/crossrotate.h"
 
+#include "drop/DropSession.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
@@ -12,12 +13,16 @@ void crossrotate::describe(ClassInfo& c) {
 }
 
 void crossrotate::onStarted() {
-    instance = this;
+    instance() = this;
 }
 
 // Decorations turn by a fixed step per frame, so they spin faster at a higher frame rate.
 void crossrotate::onFrame() {
     transform().rotate(Vec3{0.0f, 0.0f, 1.0f});
+}
+
+Handle<crossrotate>& crossrotate::instance() {
+    return DropSession::current().cross;
 }
 
 }  // namespace quorvik

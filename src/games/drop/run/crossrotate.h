@@ -12,7 +12,7 @@ class crossrotate : public Behaviour {
   public:
     static void describe(ClassInfo& c);
 
-    static inline Handle<crossrotate> instance;
+    static Handle<crossrotate>& instance();
 
     void onStarted() override;
     void onFrame() override;

@@ -14,10 +14,10 @@ void DropSceneAds::install() {
 }
 
 void DropSceneAds::payVideoReward() {
-    if (!VideoReward::grant(GameData::reward)) {
+    if (!VideoReward::grant(GameData::reward())) {
         return;
     }
-    if (GameManager* manager = GameManager::instance.get()) {
+    if (GameManager* manager = GameManager::instance().get()) {
         manager->UpdateScores();
     }
 }
@@ -25,7 +25,7 @@ void DropSceneAds::payVideoReward() {
 void DropSceneAds::dispatchBackKey() {
     // Each entry reads the page name afresh: an earlier entry's action may change it (the quit
     // prompt of the main page sets "NotEnoughPopUp", whose entry then runs in the same press).
-    const auto on = [](const char* page) { return GameData::currentScene == page; };
+    const auto on = [](const char* page) { return GameData::currentScene() == page; };
     if (on("Menu")) {
         MenuCalls::call("TweenAreYouSurePage");
     }
@@ -46,7 +46,7 @@ void DropSceneAds::dispatchBackKey() {
     }
     if (on("GamePlay")) {
         SceneAds::currenPage = "GamePlay";
-        if (GameManager* manager = GameManager::instance.get()) {
+        if (GameManager* manager = GameManager::instance().get()) {
             manager->Home();
         }
     }

@@ -1,5 +1,6 @@
 #include "drop/services/OfflineAds.h"
 
+#include "drop/DropSession.h"
 #include "platform/core/ClassInfo.h"
 
 namespace quorvik {
@@ -17,7 +18,11 @@ void OfflineAds::describe(ClassInfo& c) {
 }
 
 void OfflineAds::onStarted() {
-    instance = this;
+    instance() = this;
+}
+
+Handle<OfflineAds>& OfflineAds::instance() {
+    return DropSession::current().houseAds;
 }
 
 }  // namespace quorvik

@@ -20,7 +20,7 @@ class OfflineAds : public Behaviour {
     static constexpr int kFullScreenPictures = 12;
 
     // Set when it starts.
-    static inline Handle<OfflineAds> instance;
+    static Handle<OfflineAds>& instance();
 
     std::vector<std::string> topAppsIcons;
     std::vector<std::string> topAppsBanner;

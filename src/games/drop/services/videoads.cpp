@@ -49,7 +49,7 @@ void videoads::reportResult(ShowResult result) {
         return;
     }
     Log::debug("Rewarded");
-    if (VideoReward::grant(GameData::reward)) {
+    if (VideoReward::grant(GameData::reward())) {
         MenuCalls::call("UpdateScores");
     }
 }

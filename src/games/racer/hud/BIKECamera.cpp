@@ -4,6 +4,7 @@
 #include "platform/math/Quat.h"
 #include "platform/scene/SceneObject.h"
 #include "racer/GamePlayController.h"
+#include "racer/RacerSession.h"
 
 namespace quorvik {
 
@@ -30,7 +31,7 @@ void BIKECamera::describe(ClassInfo& c) {
 
 void BIKECamera::onStarted() {
     speed = kStartSpeed;
-    Static = this;
+    Static() = this;
 }
 
 void BIKECamera::onAfterUpdates() {
@@ -46,7 +47,7 @@ void BIKECamera::onAfterUpdates() {
         camera->transform().setRotation(Quat::fromEuler(camRotations[view]));
     }
     SceneObject* target = targetTrans.get();
-    if (!GamePlayController::isGameEnded && target != nullptr) {
+    if (!GamePlayController::isGameEnded() && target != nullptr) {
         // Only the depth follows the rider: the view fixes the sideways place and the height.
         camera->transform().setPosition(
             {offset.x, offset.y, target->transform().position().z + offset.z});
@@ -68,6 +69,10 @@ void BIKECamera::ChangeCamera() {
 
 void BIKECamera::disableScript() {
     speed = 0.0f;
+}
+
+Handle<BIKECamera>& BIKECamera::Static() {
+    return RacerSession::current().camera;
 }
 
 }  // namespace quorvik

@@ -19,7 +19,7 @@ class BIKECamera : public Behaviour {
 
     Handle<SceneObject> targetTrans;
     Handle<SceneObject> thisTransform;
-    static inline Handle<BIKECamera> Static;
+    static Handle<BIKECamera>& Static();
     // One offset and one set of Euler angles per view.
     std::vector<Vec3> OffectTypes;
     std::vector<Vec3> camRotations;

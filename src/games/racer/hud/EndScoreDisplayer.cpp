@@ -8,6 +8,7 @@
 #include "platform/ui/TextLabel.h"
 #include "racer/GamePlayController.h"
 #include "racer/RacerData.h"
+#include "racer/RacerSession.h"
 
 namespace quorvik {
 
@@ -21,13 +22,13 @@ void EndScoreDisplayer::describe(ClassInfo& c) {
 }
 
 void EndScoreDisplayer::bankRaceCoins() {
-    const int owed = GamePlayController::collectedCoinsCounts - bankedCoins;
+    const int owed = GamePlayController::collectedCoinsCounts() - bankedCoins();
     if (owed <= 0) {
         return;
     }
     RacerData::setInt(RacerData::kTotalCoins,
                       saturatingAdd(RacerData::getInt(RacerData::kTotalCoins), owed));
-    bankedCoins += owed;
+    bankedCoins() += owed;
 }
 
 void EndScoreDisplayer::onEnabled() {
@@ -37,7 +38,7 @@ void EndScoreDisplayer::onEnabled() {
 }
 
 void EndScoreDisplayer::onFrame() {
-    const int travelled = GamePlayController::distanceTravelled;
+    const int travelled = GamePlayController::distanceTravelled();
     if (TextLabel* label = distext.get()) {
         label->text = std::to_string(travelled);
     }
@@ -48,6 +49,10 @@ void EndScoreDisplayer::onFrame() {
         const float best = RacerData::getFloat(RacerData::kBestDistance);
         label->text = std::to_string(static_cast<long>(std::nearbyint(best)));
     }
+}
+
+int& EndScoreDisplayer::bankedCoins() {
+    return RacerSession::current().bankedCoins;
 }
 
 }  // namespace quorvik

@@ -26,7 +26,7 @@ class EndScoreDisplayer : public Behaviour {
     // Never raised.
     static inline Event<> showFullScreenAd;
     // How many of this race's coins are in the wallet already; 0 when a race starts.
-    static inline int bankedCoins = 0;
+    static int& bankedCoins();
 
     // Adds the race's coins not banked yet to "TotalCoins". Called when the race ends (and
     // again when its end menu comes up, for a bonus paid in between), so every coin of a race

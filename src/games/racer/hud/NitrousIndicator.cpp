@@ -10,6 +10,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Text3D.h"
 #include "racer/RacerData.h"
+#include "racer/RacerSession.h"
 #include "racer/RacerText.h"
 #include "racer/playerBIKEControl.h"
 
@@ -41,8 +42,8 @@ void NitrousIndicator::describe(ClassInfo& c) {
 
 void NitrousIndicator::onEnabled() {
     // Every race starts from the bought charge; what a race burns or picks up is not kept.
-    NitrousCount = static_cast<float>(RacerData::getInt(RacerData::kNitrousCount));
-    Static = this;
+    NitrousCount() = static_cast<float>(RacerData::getInt(RacerData::kNitrousCount));
+    Static() = this;
     UpdateNitrousDisplay();
 }
 
@@ -50,20 +51,28 @@ void NitrousIndicator::onFrame() {
     if (!isNitrousOn) {
         return;
     }
-    playerBIKEControl::isDoubleSpeed = kBurnMultiplier;
-    NitrousCount =
-        std::clamp(NitrousCount - nitrousDecrementSpeed * time().frameTime(), 0.0f, kFullCharge);
+    playerBIKEControl::isDoubleSpeed() = kBurnMultiplier;
+    NitrousCount() =
+        std::clamp(NitrousCount() - nitrousDecrementSpeed * time().frameTime(), 0.0f, kFullCharge);
     UpdateNitrousDisplay();
 }
 
 void NitrousIndicator::UpdateNitrousDisplay() {
-    if (NitrousCount <= kSpentCharge) {
+    if (NitrousCount() <= kSpentCharge) {
         isNitrousOn = false;
-        playerBIKEControl::isDoubleSpeed = 1.0f;
+        playerBIKEControl::isDoubleSpeed() = 1.0f;
     }
     if (Text3D* text = countDown.get()) {
-        text->text = RacerText::padded(static_cast<long>(std::nearbyint(NitrousCount)), kDigits);
+        text->text = RacerText::padded(static_cast<long>(std::nearbyint(NitrousCount())), kDigits);
     }
+}
+
+Handle<NitrousIndicator>& NitrousIndicator::Static() {
+    return RacerSession::current().nitrousMeter;
+}
+
+float& NitrousIndicator::NitrousCount() {
+    return RacerSession::current().NitrousCount;
 }
 
 }  // namespace quorvik

@@ -20,12 +20,12 @@ class NitrousIndicator : public Behaviour {
     std::shared_ptr<Material> progress;
     Handle<Text3D> countDown;
     Handle<Text3D> tittleText;
-    static inline Handle<NitrousIndicator> Static;
+    static Handle<NitrousIndicator>& Static();
     Color startColor;
     Color endColor;
     Handle<SceneObject> scaler;
     // The charge, nominally 0 to 100; pickups may raise it past 100 until the burn clamps it.
-    static inline float NitrousCount = 0.0f;
+    static float& NitrousCount();
     // Charge burnt per second.
     float nitrousDecrementSpeed = 0.0f;
     // The burn; its starting value is the scene's, and once off it stays off for the race.

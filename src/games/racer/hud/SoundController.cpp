@@ -5,16 +5,11 @@
 #include "platform/core/ClassInfo.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "racer/RacerSession.h"
 #include "shared/audio/EffectSound.h"
+#include "shared/scenes/GameScenes.h"
 
 namespace quorvik {
-
-namespace {
-
-// Build indices up to this one are the first loading screen and the racer's menu.
-constexpr int kLastMenuIndex = 1;
-
-}  // namespace
 
 void SoundController::describe(ClassInfo& c) {
     c.field("Slider", &SoundController::Slider)
@@ -36,10 +31,11 @@ void SoundController::describe(ClassInfo& c) {
 }
 
 void SoundController::onStarted() {
-    Static = this;
+    Static() = this;
     // The menus keep their own background; the levels' street noise is for races only.
     SceneObject* background = BgSoundsObj.get();
-    if (background != nullptr && scenes().activeIndex() <= kLastMenuIndex) {
+    if (background != nullptr && (GameScenes::isActive(scenes(), GameScenes::kFirstLoading) ||
+                                  GameScenes::isActive(scenes(), GameScenes::kRacerMenu))) {
         background->setActive(false);
     }
 }
@@ -67,6 +63,10 @@ void SoundController::PlayBIKECrashSound() {
 
 void SoundController::playCoinHit() {
     EffectSound::playOnce(object().get<AudioSource>(), coinHitSound);
+}
+
+Handle<SoundController>& SoundController::Static() {
+    return RacerSession::current().sounds;
 }
 
 }  // namespace quorvik

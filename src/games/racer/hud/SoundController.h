@@ -25,7 +25,7 @@ class SoundController : public Behaviour {
     std::shared_ptr<AudioClip> BrakeSound;
     std::shared_ptr<AudioClip> coinHitSound;
     std::shared_ptr<AudioClip> pickUpSound;
-    static inline Handle<SoundController> Static;
+    static Handle<SoundController>& Static();
     std::vector<Handle<AudioSource>> audioSources;
     // The nitrous boost sound, switched on by the rider.
     Handle<AudioSource> boostAudioControl;

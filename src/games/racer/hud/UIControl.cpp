@@ -7,6 +7,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text3D.h"
 #include "racer/GamePlayController.h"
+#include "racer/RacerSession.h"
 #include "racer/playerBIKEControl.h"
 
 namespace quorvik {
@@ -57,7 +58,7 @@ void UIControl::describe(ClassInfo& c) {
 }
 
 void UIControl::onEnabled() {
-    Static = this;
+    Static() = this;
     gameEndToken_ = playerBIKEControl::gameEnded.subscribe([this] { onGameEnd(); });
     // Enabling the tutorial is what starts the race.
     if (SceneObject* tutorial = TutorialParent.get()) {
@@ -84,10 +85,26 @@ void UIControl::showCoinAwardMessage() {
     if (Text3D* text = coinMessageText.get()) {
         text->text = "+ 10";
     }
-    GamePlayController::collectedCoinsCounts += kNearMissBonus;
+    GamePlayController::collectedCoinsCounts() += kNearMissBonus;
     if (holder != nullptr) {
         holder->setActive(true);
     }
+}
+
+float& UIControl::ShieldTime() {
+    return RacerSession::current().shieldSeconds;
+}
+
+float& UIControl::MagnetTime() {
+    return RacerSession::current().magnetSeconds;
+}
+
+bool& UIControl::isBrakesOn() {
+    return RacerSession::current().isBrakesOn;
+}
+
+Handle<UIControl>& UIControl::Static() {
+    return RacerSession::current().hud;
 }
 
 }  // namespace quorvik

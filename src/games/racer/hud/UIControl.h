@@ -25,8 +25,8 @@ class UIControl : public Behaviour {
     static void describe(ClassInfo& c);
 
     Handle<Camera> UICamera;
-    static inline float ShieldTime = 10.0f;
-    static inline float MagnetTime = 15.0f;
+    static float& ShieldTime();
+    static float& MagnetTime();
     Handle<SceneObject> pauseMenu;
     Handle<SceneObject> gameOverMenu;
     Handle<SceneObject> coinIngameCointainer;
@@ -44,7 +44,7 @@ class UIControl : public Behaviour {
     Handle<MeshRenderer> nitrousButtonRenderer;
     Handle<MeshRenderer> CameraChangeAngleRenderer;
     // No control of the racer sets it; the rider brakes while it is true.
-    static inline bool isBrakesOn = false;
+    static bool& isBrakesOn();
     std::vector<Handle<MeshRenderer>> buttonRenders;
     Handle<SceneObject> nitrousTransform;
     Handle<SceneObject> brakeTransform;
@@ -52,7 +52,7 @@ class UIControl : public Behaviour {
     Handle<SceneObject> messageParent;
     Handle<SceneObject> Loading;
     Handle<SceneObject> GameEndMenu;
-    static inline Handle<UIControl> Static;
+    static Handle<UIControl>& Static();
     Handle<SceneObject> NitrousParticle;
     Handle<SceneObject> TutorialParent;
     Handle<SceneObject> speedoMeterNeedle;

@@ -48,7 +48,7 @@ void tweens::onEnabled() {
     Tweens::run(TweenRequest::moveLocal(object(), target, kSlideSeconds)
                     .setEase("easeInOutBack")
                     .setOnComplete(object(), "tweenComplete"));
-    if (SoundController* sounds = SoundController::Static.get()) {
+    if (SoundController* sounds = SoundController::Static().get()) {
         sounds->PlaySlider();
     }
 }

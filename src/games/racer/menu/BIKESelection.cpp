@@ -9,8 +9,9 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Text3D.h"
+#include "racer/RacerData.h"
+#include "racer/RacerSession.h"
 #include "racer/menu/PanelTouch.h"
 #include "racer/menu/TotalCoins.h"
 #include "racer/menu/buyPopUP.h"
@@ -80,15 +81,14 @@ bool BIKESelection::isOwned(int position) {
     if (position == 0) {
         return true;
     }
-    const SettingsStore* store = SettingsStore::shared();
-    return store != nullptr && store->getInt(purchaseKey(position)) == 1;
+    return RacerData::getInt(purchaseKey(position)) == 1;
 }
 
 void BIKESelection::onEnabled() {
     touch_.enabled(*this);
     // Only the buttons follow the chosen bike here; texts and models stay as they are.
-    if (BIKEIndex != 0) {
-        showPlayOrBuy(isOwned(BIKEIndex));
+    if (BIKEIndex() != 0) {
+        showPlayOrBuy(isOwned(BIKEIndex()));
     }
 }
 
@@ -104,7 +104,7 @@ void BIKESelection::onFrame() {
         return;
     }
     // The developer keys of the catalogue: P adds coins, Q re-reads the wallet.
-    if (TotalCoins* wallet = TotalCoins::staticInstance.get()) {
+    if (TotalCoins* wallet = TotalCoins::staticInstance().get()) {
         if (input->keyUp("p")) {
             wallet->AddCoins(kDeveloperCoins);
         }
@@ -152,33 +152,33 @@ void BIKESelection::release(const std::string& name) {
 
 void BIKESelection::ShowNext() {
     const int models = static_cast<int>(BIKEMeshObjs.size());
-    BIKEIndex = BIKEIndex + 1 >= models ? 0 : BIKEIndex + 1;
+    BIKEIndex() = BIKEIndex() + 1 >= models ? 0 : BIKEIndex() + 1;
     showModel();
     ShowInfo();
 }
 
 void BIKESelection::ShowPrevious() {
     const int models = static_cast<int>(BIKEMeshObjs.size());
-    BIKEIndex = BIKEIndex - 1 < 0 ? models - 1 : BIKEIndex - 1;
+    BIKEIndex() = BIKEIndex() - 1 < 0 ? models - 1 : BIKEIndex() - 1;
     showModel();
     ShowInfo();
 }
 
 void BIKESelection::showModel() {
     for (std::size_t i = 0; i < BIKEMeshObjs.size(); ++i) {
-        PanelTouch::setActive(BIKEMeshObjs[i], static_cast<int>(i) == BIKEIndex);
+        PanelTouch::setActive(BIKEMeshObjs[i], static_cast<int>(i) == BIKEIndex());
     }
 }
 
 void BIKESelection::ShowInfo() {
-    if (BIKEIndex < 0 || BIKEIndex > kLastPosition) {
+    if (BIKEIndex() < 0 || BIKEIndex() > kLastPosition) {
         return;
     }
-    const CatalogueRow& row = kCatalogue[static_cast<std::size_t>(BIKEIndex)];
+    const CatalogueRow& row = kCatalogue[static_cast<std::size_t>(BIKEIndex())];
     setText(headingText, row.heading);
     setText(BIKESpeedDisplayText, row.speed);
     setText(BIKEPriceDisplayText, row.price);
-    showPlayOrBuy(isOwned(BIKEIndex));
+    showPlayOrBuy(isOwned(BIKEIndex()));
 }
 
 void BIKESelection::showPlayOrBuy(bool owned) {
@@ -187,17 +187,21 @@ void BIKESelection::showPlayOrBuy(bool owned) {
 }
 
 void BIKESelection::Purchase() {
-    if (BIKEIndex < 1 || BIKEIndex > kLastPosition) {
+    if (BIKEIndex() < 1 || BIKEIndex() > kLastPosition) {
         return;
     }
-    const TotalCoins* wallet = TotalCoins::staticInstance.get();
-    const int cost = price(BIKEIndex);
+    const TotalCoins* wallet = TotalCoins::staticInstance().get();
+    const int cost = price(BIKEIndex());
     if (wallet != nullptr && wallet->totalCoins >= cost) {
-        buyPopUP::BIKECost = cost;
+        buyPopUP::BIKECost() = cost;
         PanelTouch::moveTo(*this, buyPopUp);
     } else {
         PanelTouch::moveTo(*this, InAPPMenu);
     }
+}
+
+int& BIKESelection::BIKEIndex() {
+    return RacerSession::current().kept.BIKEIndex;
 }
 
 }  // namespace quorvik

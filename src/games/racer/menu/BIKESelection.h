@@ -21,7 +21,7 @@ class BIKESelection : public Behaviour {
     static void describe(ClassInfo& c);
 
     // The catalogue position shown and chosen; the race creates this bike.
-    static inline int BIKEIndex = 0;
+    static int& BIKEIndex();
 
     Handle<Camera> uiCamera;
     // next, previous, play, buyBIKE, wwq.

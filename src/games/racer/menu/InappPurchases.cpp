@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text3D.h"
+#include "racer/RacerSession.h"
 
 namespace quorvik {
 
@@ -29,6 +30,10 @@ void InappPurchases::onFrame() {
     } else if (name == "BACK") {
         PanelTouch::moveTo(*this, bikeSelectionMenu);
     }
+}
+
+bool& InappPurchases::alreadyGiveFreeCoins() {
+    return RacerSession::current().inAppFreeCoinsGiven;
 }
 
 }  // namespace quorvik

@@ -18,7 +18,7 @@ class InappPurchases : public Behaviour {
   public:
     static void describe(ClassInfo& c);
 
-    static inline bool alreadyGiveFreeCoins = false;
+    static bool& alreadyGiveFreeCoins();
 
     Handle<SceneObject> bikeSelectionMenu;
     Handle<Camera> uiCamera;

@@ -76,7 +76,7 @@ void PanelTouch::setActive(const Handle<SceneObject>& object, bool active) {
 
 void PanelTouch::clickSound(Behaviour&) {
     // A menu scene without the racer's sounds stays silent.
-    if (SoundController* sounds = SoundController::Static.get()) {
+    if (SoundController* sounds = SoundController::Static().get()) {
         sounds->PlayClickSound();
     }
 }

@@ -8,31 +8,28 @@
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Text3D.h"
+#include "racer/RacerData.h"
 #include "racer/menu/TotalCoins.h"
 
 namespace quorvik {
 
 namespace {
 
-constexpr const char* kNitrousKey = "NitrousCount";
-constexpr const char* kMagnetKey = "MagnetCount";
-constexpr const char* kWalletKey = "TotalCoins";
+constexpr std::string_view kNitrousKey = RacerData::kNitrousCount;
+constexpr std::string_view kMagnetKey = RacerData::kMagnetCount;
+constexpr std::string_view kWalletKey = RacerData::kTotalCoins;
 
-int stored(const char* key) {
-    const SettingsStore* store = SettingsStore::shared();
-    return store != nullptr ? store->getInt(key) : 0;
+int stored(std::string_view key) {
+    return RacerData::getInt(key);
 }
 
-void store(const char* key, int value) {
-    if (SettingsStore* s = SettingsStore::shared()) {
-        s->setInt(key, value);
-    }
+void store(std::string_view key, int value) {
+    RacerData::setInt(key, value);
 }
 
 void pay(int coins) {
-    if (TotalCoins* wallet = TotalCoins::staticInstance.get()) {
+    if (TotalCoins* wallet = TotalCoins::staticInstance().get()) {
         wallet->deductCoins(coins);
     }
 }

@@ -7,25 +7,21 @@
 
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Text3D.h"
+#include "racer/RacerData.h"
+#include "racer/RacerSession.h"
 
 namespace quorvik {
 
 namespace {
 
-constexpr const char* kWalletKey = "TotalCoins";
-
 int storedCoins() {
-    const SettingsStore* store = SettingsStore::shared();
-    return store != nullptr ? store->getInt(kWalletKey) : 0;
+    return RacerData::getInt(RacerData::kTotalCoins);
 }
 
 void storeCoins(long long coins) {
-    if (SettingsStore* store = SettingsStore::shared()) {
-        const long long top = std::numeric_limits<int>::max();
-        store->setInt(kWalletKey, static_cast<int>(coins > top ? top : coins));
-    }
+    const long long top = std::numeric_limits<int>::max();
+    RacerData::setInt(RacerData::kTotalCoins, static_cast<int>(coins > top ? top : coins));
 }
 
 }  // namespace
@@ -42,7 +38,7 @@ void TotalCoins::describe(ClassInfo& c) {
 }
 
 void TotalCoins::onStarted() {
-    staticInstance = this;
+    staticInstance() = this;
     UpdateCoins();
 }
 
@@ -75,6 +71,10 @@ void TotalCoins::UpdateCoins() {
     if (Text3D* text = coinsTxt.get()) {
         text->text = std::to_string(totalCoins);
     }
+}
+
+Handle<TotalCoins>& TotalCoins::staticInstance() {
+    return RacerSession::current().wallet;
 }
 
 }  // namespace quorvik

@@ -14,7 +14,7 @@ class TotalCoins : public Behaviour {
     static void describe(ClassInfo& c);
 
     // The wallet of the loaded menu scene.
-    static inline Handle<TotalCoins> staticInstance;
+    static Handle<TotalCoins>& staticInstance();
 
     // The last value read from the store.
     int totalCoins = 0;

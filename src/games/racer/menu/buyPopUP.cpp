@@ -7,8 +7,9 @@
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Text3D.h"
+#include "racer/RacerData.h"
+#include "racer/RacerSession.h"
 #include "racer/menu/BIKESelection.h"
 #include "racer/menu/TotalCoins.h"
 
@@ -24,7 +25,7 @@ void buyPopUP::describe(ClassInfo& c) {
 void buyPopUP::onEnabled() {
     touch_.enabled(*this);
     if (Text3D* text = costText.get()) {
-        text->text = std::string(1, ' ').append(std::to_string(BIKECost));
+        text->text = std::string(1, ' ').append(std::to_string(BIKECost()));
     }
 }
 
@@ -48,10 +49,9 @@ void buyPopUP::release(const std::string& name) {
 }
 
 void buyPopUP::buy() {
-    const int position = BIKESelection::BIKEIndex;
-    TotalCoins* wallet = TotalCoins::staticInstance.get();
-    SettingsStore* store = SettingsStore::shared();
-    if (store == nullptr || wallet == nullptr) {
+    const int position = BIKESelection::BIKEIndex();
+    TotalCoins* wallet = TotalCoins::staticInstance().get();
+    if (wallet == nullptr) {
         return;
     }
     // A bike is paid for once, and only with coins the wallet holds.
@@ -59,14 +59,18 @@ void buyPopUP::buy() {
         Log::warningf("buyPopUP: bike {} is already bought; nothing is taken", position);
         return;
     }
-    if (wallet->getCoinCount() < BIKECost) {
-        Log::warningf("buyPopUP: {} coins for bike {}, {} in the wallet; nothing bought", BIKECost,
-                      position, wallet->getCoinCount());
+    if (wallet->getCoinCount() < BIKECost()) {
+        Log::warningf("buyPopUP: {} coins for bike {}, {} in the wallet; nothing bought",
+                      BIKECost(), position, wallet->getCoinCount());
         return;
     }
-    store->setInt(BIKESelection::purchaseKey(position), 1);
+    RacerData::setInt(BIKESelection::purchaseKey(position), 1);
     Log::debug(std::to_string(position));
-    wallet->deductCoins(BIKECost);
+    wallet->deductCoins(BIKECost());
+}
+
+int& buyPopUP::BIKECost() {
+    return RacerSession::current().kept.BIKECost;
 }
 
 }  // namespace quorvik

@@ -17,7 +17,7 @@ class buyPopUP : public Behaviour {
     static void describe(ClassInfo& c);
 
     // The price of the bike being bought.
-    static inline int BIKECost = 0;
+    static int& BIKECost();
 
     Handle<Text3D> costText;
     Handle<SceneObject> BIKESelectionMenu;

@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text3D.h"
+#include "racer/RacerSession.h"
 
 namespace quorvik {
 
@@ -24,6 +25,10 @@ void freeCoinsADpromotion::onFrame() {
     if (name == "BACK") {
         PanelTouch::moveTo(*this, BIKESelectionMenu);
     }
+}
+
+bool& freeCoinsADpromotion::alreadyGiveFreeCoins() {
+    return RacerSession::current().freeCoinsGiven;
 }
 
 }  // namespace quorvik

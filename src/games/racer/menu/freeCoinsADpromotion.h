@@ -15,7 +15,7 @@ class freeCoinsADpromotion : public Behaviour {
   public:
     static void describe(ClassInfo& c);
 
-    static inline bool alreadyGiveFreeCoins = false;
+    static bool& alreadyGiveFreeCoins();
 
     Handle<SceneObject> showCointainer;
     Handle<SceneObject> notAvailContainer;

@@ -17,10 +17,11 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/tween/TweenRequest.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/TextLabel.h"
+#include "racer/RacerData.h"
+#include "shared/scenes/GameScenes.h"
 #include "shared/services/AdChains.h"
 #include "shared/services/AppAds.h"
 #include "shared/services/BuildSettings.h"
@@ -31,16 +32,9 @@ namespace quorvik {
 
 namespace {
 
-constexpr int kHub = 9;
-constexpr int kFirstLevel = 2;
-constexpr int kSecondLevel = 3;
 constexpr float kPageSeconds = 0.2f;
-constexpr const char* kDiamondsKey = "daimonds";
-constexpr const char* kLivesKey = "life";
-
-int stored(const char* key) {
-    const SettingsStore* store = SettingsStore::shared();
-    return store != nullptr ? store->getInt(key) : 0;
+int stored(std::string_view key) {
+    return RacerData::getInt(key);
 }
 
 void movePage(const Handle<SceneObject>& page, const Vec3& to) {
@@ -79,7 +73,7 @@ void mainmenu::onStarted() {
     if (Audio* audio = runtime().service<Audio>()) {
         audio->setPaused(false);
     }
-    setCount(diamondtext, stored(kDiamondsKey));
+    setCount(diamondtext, stored(RacerData::kDaimonds));
     if (InterstitialAdScene* secondary = InterstitialAdScene::instance.get()) {
         secondary->LoadInterstitial();
     }
@@ -89,23 +83,23 @@ void mainmenu::onFrame() {
     const Input* input = runtime().service<Input>();
     // Held on purpose: the hub is asked for on every frame of the press until it loads.
     if (input != nullptr && input->keyHeld("back")) {
-        scenes().load(kHub);
+        scenes().load(GameScenes::kHub);
         AdChains::chainB(runtime());
     }
     showCounters();
 }
 
 void mainmenu::showCounters() {
-    setCount(diamondtext, stored(kDiamondsKey));
-    setCount(lifestext, stored(kLivesKey));
+    setCount(diamondtext, stored(RacerData::kDaimonds));
+    setCount(lifestext, stored(RacerData::kLife));
 }
 
 void mainmenu::gamePlay() {
-    scenes().load(kFirstLevel);
+    scenes().load(GameScenes::kHighway);
 }
 
 void mainmenu::native() {
-    scenes().load(kSecondLevel);
+    scenes().load(GameScenes::kCity);
 }
 
 void mainmenu::Dailyrewards() {
@@ -158,9 +152,8 @@ void mainmenu::HandleShowResult(ShowResult result) {
     if (!VideoResultLine::log(result)) {
         return;
     }
-    if (SettingsStore* store = SettingsStore::shared()) {
-        store->setInt(kDiamondsKey, saturatingAdd(stored(kDiamondsKey), kDiamondsPerVideo));
-    }
+    RacerData::setInt(RacerData::kDaimonds,
+                      saturatingAdd(stored(RacerData::kDaimonds), kDiamondsPerVideo));
 }
 
 void mainmenu::HandleShowResultNamed(std::string result) {

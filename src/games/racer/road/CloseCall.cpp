@@ -30,10 +30,10 @@ void CloseCall::onTriggerBegin(Collider& other) {
         return;
     }
     entrancePoint = other.object().transform().position();
-    if (NitrousIndicator::NitrousCount < kFullCharge) {
-        NitrousIndicator::NitrousCount += 1.0f;
+    if (NitrousIndicator::NitrousCount() < kFullCharge) {
+        NitrousIndicator::NitrousCount() += 1.0f;
     }
-    if (NitrousIndicator* meter = NitrousIndicator::Static.get()) {
+    if (NitrousIndicator* meter = NitrousIndicator::Static().get()) {
         meter->UpdateNitrousDisplay();
     }
 }
@@ -43,7 +43,7 @@ void CloseCall::onTriggerEnd(Collider& other) {
         return;
     }
     if (Vec3::distance(other.object().transform().position(), entrancePoint) > kPassLength) {
-        if (UIControl* hud = UIControl::Static.get()) {
+        if (UIControl* hud = UIControl::Static().get()) {
             hud->showCoinAwardMessage();
         }
     }

@@ -2,6 +2,7 @@
 
 #include "platform/core/ClassInfo.h"
 #include "platform/scene/World.h"
+#include "racer/RacerSession.h"
 #include "racer/playerBIKEControl.h"
 
 namespace quorvik {
@@ -17,8 +18,8 @@ void JustOneHeavyVechileOnScene::describe(ClassInfo& c) {
 }
 
 void JustOneHeavyVechileOnScene::onStarted() {
-    if (!isHeavyVechileOnScene) {
-        isHeavyVechileOnScene = true;
+    if (!isHeavyVechileOnScene()) {
+        isHeavyVechileOnScene() = true;
         holdsFlag_ = true;
         return;
     }
@@ -26,9 +27,9 @@ void JustOneHeavyVechileOnScene::onStarted() {
 }
 
 void JustOneHeavyVechileOnScene::onBecameHidden() {
-    if (transform().position().z < playerBIKEControl::thisPosition.z) {
+    if (transform().position().z < playerBIKEControl::thisPosition().z) {
         world().destroy(object(), kCleanUpDelay);
-        isHeavyVechileOnScene = false;
+        isHeavyVechileOnScene() = false;
         holdsFlag_ = false;
     }
 }
@@ -37,8 +38,12 @@ void JustOneHeavyVechileOnScene::onDestroyed() {
     // A heavy vehicle removed another way (spawned into another vehicle) must not keep the
     // road closed to heavy vehicles.
     if (holdsFlag_) {
-        isHeavyVechileOnScene = false;
+        isHeavyVechileOnScene() = false;
     }
+}
+
+bool& JustOneHeavyVechileOnScene::isHeavyVechileOnScene() {
+    return RacerSession::current().kept.isHeavyVechileOnScene;
 }
 
 }  // namespace quorvik

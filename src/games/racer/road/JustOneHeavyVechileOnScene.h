@@ -14,7 +14,7 @@ class JustOneHeavyVechileOnScene : public Behaviour {
 
     // A heavy vehicle stands on the road; cleared when it is left behind and when a level
     // starts.
-    static inline bool isHeavyVechileOnScene = false;
+    static bool& isHeavyVechileOnScene();
 
     void onStarted() override;
     void onBecameHidden() override;

@@ -5,6 +5,7 @@
 #include "platform/core/ClassInfo.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
+#include "racer/RacerSession.h"
 #include "racer/playerBIKEControl.h"
 
 namespace quorvik {
@@ -38,8 +39,8 @@ void RoadGenerator::onTriggerBegin(Collider& other) {
         other.object().tag().find("Player") == std::string::npos) {
         return;
     }
-    partner->setName("road" + std::to_string(roadBlockCount));
-    ++roadBlockCount;
+    partner->setName("road" + std::to_string(roadBlockCount()));
+    ++roadBlockCount();
     partner->transform().translate({0.0f, 0.0f, BlockDistance}, Space::Self);
     justOnce = true;
     callLater("SwitchRoadBlocks", kRearmSeconds);
@@ -51,6 +52,10 @@ void RoadGenerator::SwitchRoadBlocks() {
 
 void RoadGenerator::cancelDestroy() {
     cancelCalls();
+}
+
+int& RoadGenerator::roadBlockCount() {
+    return RacerSession::current().kept.roadBlockCount;
 }
 
 }  // namespace quorvik

@@ -18,7 +18,7 @@ class RoadGenerator : public Behaviour {
 
     // Set for 0.5 s after a move, so one entry moves the partner once.
     bool justOnce = false;
-    static inline int roadBlockCount = 1;
+    static int& roadBlockCount();
     Handle<SceneObject> otherRoadBlock;
     // How far the partner moves along its own z axis (twice a block's length).
     float BlockDistance = 0.0f;

@@ -3,6 +3,7 @@
 #include "platform/core/ClassInfo.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/World.h"
+#include "racer/RacerSession.h"
 #include "racer/hud/NitrousIndicator.h"
 #include "racer/hud/SoundController.h"
 #include "racer/playerBIKEControl.h"
@@ -46,7 +47,7 @@ void coinControl::onEnabled() {
     offToken_ = playerBIKEControl::switchOFFMagnetPower.subscribe([this] { offMagenetPower(); });
     endToken_ = playerBIKEControl::gameEnded.subscribe([this] { onGameEnd(); });
     // Coins that come on during a magnet get the large box too.
-    if (isONMagetPower) {
+    if (isONMagetPower()) {
         onMagenetPower();
     }
 }
@@ -62,14 +63,14 @@ void coinControl::onStarted() {
 }
 
 void coinControl::onMagenetPower() {
-    isONMagetPower = true;
+    isONMagetPower() = true;
     if (BoxCollider* b = box.get()) {
         b->setSize(kMagnetBox);
     }
 }
 
 void coinControl::offMagenetPower() {
-    isONMagetPower = false;
+    isONMagetPower() = false;
     resetSize();
 }
 
@@ -88,22 +89,30 @@ void coinControl::onFrame() {
         return;
     }
     const Vec3 at = transform().position();
-    const Vec3 toRider = playerBIKEControl::thisPosition - at;
+    const Vec3 toRider = playerBIKEControl::thisPosition() - at;
     // Per frame on purpose, like the other flying pieces of the road.
-    const float step = kFlyStepPerFrame * playerBIKEControl::isDoubleSpeed;
+    const float step = kFlyStepPerFrame * playerBIKEControl::isDoubleSpeed();
     const float distance = toRider.length();
-    transform().setPosition(distance <= step ? playerBIKEControl::thisPosition
+    transform().setPosition(distance <= step ? playerBIKEControl::thisPosition()
                                              : at + toRider * (step / distance));
-    if (transform().position().z < playerBIKEControl::thisPosition.z) {
+    if (transform().position().z < playerBIKEControl::thisPosition().z) {
         moveToPlayer = false;
-        if (NitrousIndicator::NitrousCount < kFullCharge) {
-            NitrousIndicator::NitrousCount += kFlyingCoinNitrous;
+        if (NitrousIndicator::NitrousCount() < kFullCharge) {
+            NitrousIndicator::NitrousCount() += kFlyingCoinNitrous;
         }
-        if (SoundController* sounds = SoundController::Static.get()) {
+        if (SoundController* sounds = SoundController::Static().get()) {
             sounds->playCoinHit();
         }
         world().destroy(object());
     }
+}
+
+int& coinControl::turnCount() {
+    return RacerSession::current().coinTurns;
+}
+
+bool& coinControl::isONMagetPower() {
+    return RacerSession::current().isONMagetPower;
 }
 
 }  // namespace quorvik

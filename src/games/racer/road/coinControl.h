@@ -20,10 +20,10 @@ class coinControl : public Behaviour {
 
     float coinSpeed = 1.0f;
     Handle<SceneObject> coinTrans;
-    static inline int turnCount = 0;
+    static int& turnCount();
     Handle<BoxCollider> box;
     Vec3 originalScale;
-    static inline bool isONMagetPower = false;
+    static bool& isONMagetPower();
     bool moveToPlayer = false;
     bool moveToCoinTarget = false;
     bool isAwaredNitrous = false;

@@ -20,7 +20,7 @@ void skyFollow::onStarted() {
 
 void skyFollow::onAfterUpdates() {
     const SceneObject* target = targetTrans.get();
-    if (GamePlayController::isGameEnded || target == nullptr) {
+    if (GamePlayController::isGameEnded() || target == nullptr) {
         return;
     }
     const Vec3 at = target->transform().position();

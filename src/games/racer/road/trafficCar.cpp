@@ -44,7 +44,7 @@ void trafficCar::onCollisionBegin(const Collision& collision) {
 }
 
 void trafficCar::onBecameHidden() {
-    if (transform().position().z < playerBIKEControl::thisPosition.z) {
+    if (transform().position().z < playerBIKEControl::thisPosition().z) {
         world().destroy(object(), kCleanUpDelay);
     }
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/store/SettingsStore.h"
+#include "shared/save/SavedValues.h"
 
 namespace quorvik {
 
@@ -11,14 +11,12 @@ namespace {
 
 // The drop game's options switch (GameData::SetSound writes it), read here without the drop
 // game. It holds 1 for off, so a fresh install has sound on.
-constexpr std::string_view kSoundKey = "sound";
 constexpr int kSwitchOff = 1;
 
 }  // namespace
 
 bool EffectSound::on() {
-    const SettingsStore* store = SettingsStore::shared();
-    return (store != nullptr ? store->getInt(kSoundKey) : 0) != kSwitchOff;
+    return SavedValues::getInt(SavedValues::kSound) != kSwitchOff;
 }
 
 void EffectSound::play(AudioSource* source) {

@@ -8,16 +8,16 @@
 #include "platform/device/Device.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "shared/save/SavedValues.h"
 
 namespace quorvik {
 
 namespace {
 
-constexpr const char* kOpenTimeKey = "lastopenchest";
+constexpr std::string_view kOpenTimeKey = "lastopenchest";
 constexpr std::uint64_t kTicksPerMillisecond = 10'000;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kDiamondsPerClaim = 5;
@@ -27,10 +27,8 @@ bool parseTicks(const std::string& text, std::uint64_t& out) {
     return error == std::errc{} && end == text.data() + text.size() && !text.empty();
 }
 
-void addStored(const char* key, int amount) {
-    if (SettingsStore* store = SettingsStore::shared()) {
-        store->setInt(key, saturatingAdd(store->getInt(key), amount));
-    }
+void addStored(std::string_view key, int amount) {
+    SavedValues::setInt(key, saturatingAdd(SavedValues::getInt(key), amount));
 }
 
 }  // namespace
@@ -62,11 +60,7 @@ std::string RewardChest::countdownText(float remainingSeconds) {
 }
 
 std::uint64_t RewardChest::storedOpenTime() {
-    const SettingsStore* store = SettingsStore::shared();
-    if (store == nullptr) {
-        return 0;
-    }
-    const std::string& text = store->getString(kOpenTimeKey);
+    const std::string text = SavedValues::getString(kOpenTimeKey);
     std::uint64_t ticks = 0;
     if (text.empty()) {
         return 0;
@@ -80,9 +74,7 @@ std::uint64_t RewardChest::storedOpenTime() {
 }
 
 void RewardChest::storeOpenTime(std::uint64_t ticks) {
-    if (SettingsStore* store = SettingsStore::shared()) {
-        store->setString(kOpenTimeKey, std::to_string(ticks));
-    }
+    SavedValues::setString(kOpenTimeKey, std::to_string(ticks));
 }
 
 std::uint64_t RewardChest::clockTicks(Runtime& runtime) {
@@ -125,14 +117,11 @@ void RewardChest::setActive(const Handle<SceneObject>& object, bool active) {
 }
 
 int RewardChest::flag(const ChestKind& kind) {
-    const SettingsStore* store = SettingsStore::shared();
-    return store != nullptr ? store->getInt(kind.flagKey) : 0;
+    return SavedValues::getInt(kind.flagKey);
 }
 
 void RewardChest::setFlag(const ChestKind& kind, int value) {
-    if (SettingsStore* store = SettingsStore::shared()) {
-        store->setInt(kind.flagKey, value);
-    }
+    SavedValues::setInt(kind.flagKey, value);
 }
 
 void RewardChest::grant(const std::string& choice) {

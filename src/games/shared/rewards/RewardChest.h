@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Handle.h"
+#include "shared/save/SavedValues.h"
 
 namespace quorvik {
 
@@ -46,7 +48,7 @@ class RewardChest {
     template <typename C>
     static void chestClick(C& chest);
     template <typename C>
-    static void select(C& chest, const char* choice);
+    static void select(C& chest, std::string_view choice);
     template <typename C>
     static void claim(C& chest);
     template <typename C>
@@ -74,8 +76,8 @@ class RewardChest {
 
     static constexpr const char* kUnlock = "Unlock Your Reward";
     static constexpr const char* kClaim = "Claim Your Reward";
-    static constexpr const char* kLife = "life";
-    static constexpr const char* kDiamonds = "daimonds";
+    static constexpr std::string_view kLife = SavedValues::kLife;
+    static constexpr std::string_view kDiamonds = SavedValues::kDiamonds;
 
   private:
     template <typename C>
@@ -152,8 +154,8 @@ void RewardChest::chestClick(C& chest) {
 }
 
 template <typename C>
-void RewardChest::select(C& chest, const char* choice) {
-    C::lifesandcoins = choice;
+void RewardChest::select(C& chest, std::string_view choice) {
+    C::lifesandcoins = std::string(choice);
     const bool life = C::lifesandcoins == kLife;
     setPicture(chest.life, life ? chest.SelectedImages : chest.UnSelectedImages, 0);
     setPicture(chest.coins, life ? chest.UnSelectedImages : chest.SelectedImages,

@@ -7,13 +7,13 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/TextLabel.h"
+#include "shared/scenes/GameScenes.h"
 #include "shared/services/BuildSettings.h"
 
 namespace quorvik {
 
 namespace {
 
-constexpr int kNextSceneIndex = 6;
 // Where the banner goes once loaded: the left edge, one pixel down.
 constexpr int kBannerX = 0;
 constexpr int kBannerY = 1;
@@ -96,7 +96,7 @@ void AdViewScene::LoadBanner() {
 }
 
 void AdViewScene::NextScene() {
-    scenes().load(kNextSceneIndex);
+    scenes().load(GameScenes::kDropSplash);
 }
 
 }  // namespace quorvik

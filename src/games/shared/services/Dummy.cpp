@@ -7,6 +7,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/TextLabel.h"
+#include "shared/scenes/GameScenes.h"
 
 namespace quorvik {
 
@@ -30,7 +31,7 @@ void Dummy::onStarted() {
 }
 
 void Dummy::GamePlayUi() {
-    scenes().load("GamePlay");
+    scenes().load(GameScenes::kDropPlay);
 }
 
 }  // namespace quorvik

@@ -2,15 +2,10 @@
 
 #include "platform/core/ClassInfo.h"
 #include "platform/scene/SceneManager.h"
+#include "shared/scenes/GameScenes.h"
 #include "shared/services/SceneAds.h"
 
 namespace quorvik {
-
-namespace {
-
-constexpr int kNextSceneIndex = 7;
-
-}  // namespace
 
 void InterstitialAdScene::describe(ClassInfo& c) {
     c.staticField("instance", &InterstitialAdScene::instance)
@@ -62,7 +57,7 @@ void InterstitialAdScene::ShowInterstitial() {
 }
 
 void InterstitialAdScene::NextScene() {
-    scenes().load(kNextSceneIndex);
+    scenes().load(GameScenes::kDropMenu);
 }
 
 void InterstitialAdScene::afterLoadFailed() {

@@ -1,5 +1,7 @@
 #include "shared/services/RewardedVideoAdScene.h"
 
+#include "shared/scenes/GameScenes.h"
+
 #include "platform/core/ClassInfo.h"
 #include "platform/scene/SceneManager.h"
 
@@ -52,7 +54,7 @@ void RewardedVideoAdScene::ShowRewardedVideo() {
 }
 
 void RewardedVideoAdScene::NextScene() {
-    scenes().load("NativeAdScene");
+    scenes().load(GameScenes::kNativeAdScene);
 }
 
 }  // namespace quorvik

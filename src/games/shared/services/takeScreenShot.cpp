@@ -6,6 +6,7 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
+#include "shared/save/SavedValues.h"
 
 namespace quorvik {
 
@@ -32,11 +33,10 @@ void takeScreenShot::onFrame() {
     Screen& screen = device->screen();
     screen.requestResolution(kWidth, kHeight, false);
     resolution = std::to_string(screen.width()) + "X" + std::to_string(screen.height());
-    SettingsStore& store = runtime().store();
-    const int number = store.getInt(kNumberKey);
+    const int number = SavedValues::getInt(kNumberKey);
     device->screenshots().capture("ScreenShot-" + resolution + "-" + std::to_string(number) +
                                   ".png");
-    store.setInt(kNumberKey, saturatingAdd(number, 1));
+    SavedValues::setInt(kNumberKey, saturatingAdd(number, 1));
 }
 
 }  // namespace quorvik
