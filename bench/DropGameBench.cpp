@@ -108,7 +108,7 @@ void BM_DropGameFrame(benchmark::State& state) {
     int falling = 0;
     for (auto _ : state) {
         driver.beforeFrame(*runtime);
-        const PlayerController* ball = PlayerController::agent.get();
+        const PlayerController* ball = PlayerController::agent().get();
         falling += ball != nullptr && ball->playerFall ? 1 : 0;
         const std::uint64_t loads = runtime->scenes().loadCount();
         const double physicsAtStart = physics.simulationTime().seconds();
@@ -135,7 +135,7 @@ void BM_DropGameFrame(benchmark::State& state) {
     state.counters["visibility_share"] = total > 0.0 ? visibilitySeconds / total : 0.0;
     state.counters["falling_share"] = static_cast<double>(falling) / micros.size();
     state.counters["loads"] = static_cast<double>(runtime->scenes().loadCount() - loadsBefore);
-    const GameManager* manager = GameManager::instance.get();
+    const GameManager* manager = GameManager::instance().get();
     state.counters["score"] = manager != nullptr ? manager->score : 0;
 }
 BENCHMARK(BM_DropGameFrame)

@@ -26,7 +26,7 @@ void BM_RacerFrame(benchmark::State& state) {
         vehicles += demo.runtime().world().findComponents<trafficCar>(true).size();
         ++frames;
     });
-    state.counters["metres"] = GamePlayController::distanceTravelled;
+    state.counters["metres"] = GamePlayController::distanceTravelled();
     state.counters["vehicles"] = static_cast<double>(vehicles) / frames;
     state.counters["objects"] = static_cast<double>(demo.runtime().world().objectCount());
 }
