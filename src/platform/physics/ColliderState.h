@@ -17,7 +17,7 @@ class BodyState;
 class Collider;
 class PhysicsEngine;
 
-class ColliderState : public TransformWatcher {
+class ColliderState final : public TransformWatcher {
   public:
     // What the library objects' user index says their user pointer is.
     static constexpr int kOwnObject = 1;
